@@ -1,0 +1,190 @@
+#include "config/frmmigrate.h"
+#include "config/frmoutputs.h"
+#include "config/frmsettings1.h"
+#include "config/frmtrig1.h"
+#include "core/buildprofile.h"
+#include "core/frmdec1.h"
+#include "core/frmdown1.h"
+#include "core/frmimportmap.h"
+#include "core/frmup1.h"
+#include "core/frmwarn10.h"
+#include "core/frmwarn9.h"
+#include "core/linecheck.h"
+#include "core/mapfile.h"
+#include "core/names.h"
+#include "editor/frmfloat.h"
+#include "editor/frmfuel1.h"
+#include "editor/frminjtrim.h"
+#include "editor/frminput.h"
+#include "editor/frmwarn11.h"
+#include "editor/frmwarn2.h"
+#include "editor/frmwarn3.h"
+#include "editor/frmwarn4.h"
+#include "editor/frmwarn5.h"
+#include "editor/frmwarn6.h"
+#include "editor/frmwarn7.h"
+#include "editor/frmwarn8.h"
+#include "editor/frmwizard.h"
+#include "graphics/frmangle.h"
+#include "graphics/frmatx.h"
+#include "graphics/frmcolors.h"
+#include "graphics/frmltt.h"
+#include "graphics/frmpreferences.h"
+#include "graphics/frmzero.h"
+#include "logging/exportswindows.h"
+#include "logging/frmdiag.h"
+#include "logging/frmfastlog.h"
+#include "logging/frmlog.h"
+#include "logging/frmtrigtest.h"
+#include "platform/forms.h"
+#include "responder.h"
+#include "tempfolder.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDirIterator>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <set>
+
+using namespace korvane;
+
+namespace {
+struct WindowClass {
+    std::string name;
+    std::function<QWidget *()> open;
+    std::function<void()> close;
+};
+
+// Closed as its close box would, so it gives back what it took; unloaded in any case.
+template <class T> WindowClass windowclass(const char *name)
+{
+    return {name, [] { return static_cast<QWidget *>(form<T>()); },
+            [] {
+                if (auto *dialog = loaded<T>() ? qobject_cast<QDialog *>(form<T>()) : nullptr)
+                    dialog->reject();
+                unload<T>();
+            }};
+}
+#define WINDOW(T) windowclass<T>(#T)
+
+// Every window class of the program; the walk's own check below keeps the list complete.
+std::vector<WindowClass> everywindow()
+{
+    return {WINDOW(frmdec1),        WINDOW(frmUp1),        WINDOW(frmDown1),
+            WINDOW(frmWarn9),       WINDOW(frmWarn10),     WINDOW(frmImportMap),
+            WINDOW(frmFuel1),       WINDOW(frmFloat),      WINDOW(frmInput),
+            WINDOW(frmInjtrim),     WINDOW(frmwizard),     WINDOW(frmWarn2),
+            WINDOW(frmWarn3),       WINDOW(frmWarn4),      WINDOW(frmWarn5),
+            WINDOW(frmWarn6),       WINDOW(frmWarn7),      WINDOW(frmWarn8),
+            WINDOW(frmWarn11),      WINDOW(frmAngle),      WINDOW(frmColors),
+            WINDOW(frmPreferences), WINDOW(frmAtx),        WINDOW(frmLtt),
+            WINDOW(frmZero),        WINDOW(frmSettings1),  WINDOW(frmMigrate),
+            WINDOW(frmOutputs),     WINDOW(frmTrig1),      WINDOW(frmLog),
+            WINDOW(frmFastlog),     WINDOW(frmExport),     WINDOW(frmExportText),
+            WINDOW(frmExportCsv),   WINDOW(frmDiag),       WINDOW(frmTrigtest)};
+}
+
+// The window classes the sources declare: built on a dialog or a main window, directly or
+// through other classes, and not themselves a base of others.
+std::set<std::string> declaredwindows()
+{
+    static const QRegularExpression declaration(R"(class (\w+) *: *public (\w+))");
+    std::map<QString, QString> base;
+    QDirIterator files(QStringLiteral(KORVANE_DATA_DIR "/../src"), {"*.h"}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        if (!file.open(QIODevice::ReadOnly)) continue;
+        for (const auto &match : declaration.globalMatch(QString::fromUtf8(file.readAll())))
+            base[match.captured(1)] = match.captured(2);
+    }
+    std::set<std::string> windows;
+    for (const auto &[name, parent] : base) {
+        QString root = parent;
+        while (base.count(root)) root = base[root];
+        const bool isbase = std::any_of(base.begin(), base.end(),
+                                        [&](const auto &entry) { return entry.second == name; });
+        if ((root == "QDialog" || root == "QMainWindow") && !isbase)
+            windows.insert(name.toStdString());
+    }
+    return windows;
+}
+
+// The controls of a shown window that take typed keys: everything that can have the focus but
+// a push button or a list or grid, whose Return is its own.
+std::vector<QWidget *> entryboxes(QWidget &window)
+{
+    std::vector<QWidget *> boxes;
+    for (QWidget *w : window.findChildren<QWidget *>())
+        if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) &&
+            !qobject_cast<QPushButton *>(w) && !qobject_cast<QAbstractItemView *>(w) &&
+            w->window() == &window && !w->focusProxy())
+            boxes.push_back(w);
+    return boxes;
+}
+} // namespace
+
+TEST(ReturnKey, ReturnInAnyEntryBoxOfAnyWindowPressesNoButtonUnasked)
+{
+    test::TempProgramFolder folder;
+    test::Responder responder;
+    setbuildprofile();
+    inittables();
+    initnames();
+    ASSERT_EQ(loadmapfile(templatefile(), true), QString());
+
+    std::set<std::string> walked;
+    std::vector<std::string> autodefaults, defaults, presses;
+    // A button pressed by mistake may open another modal window: it is closed again.
+    QWidget *window = nullptr;
+    QTimer closer;
+    closer.callOnTimeout([&] {
+        auto *modal = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (modal && modal != window) modal->reject();
+    });
+    closer.start(100);
+    for (const WindowClass &windowclass : everywindow()) {
+        walked.insert(windowclass.name);
+        window = windowclass.open();
+        window->show();
+        // No poll, splash or progress work runs under the walk.
+        for (QTimer *timer : window->findChildren<QTimer *>()) timer->stop();
+        for (QPushButton *button : window->findChildren<QPushButton *>()) {
+            const std::string name = windowclass.name + " " + button->text().toStdString();
+            if (button->autoDefault()) autodefaults.push_back(name);
+            if (button->isDefault()) defaults.push_back(name);
+            QObject::connect(button, &QPushButton::pressed, [&presses, name] {
+                presses.push_back(name);
+            });
+        }
+        // Every page of a tabbed window, each entry box with the focus as the user gives it.
+        const QList<QTabWidget *> tabs = window->findChildren<QTabWidget *>();
+        const int pages = tabs.empty() ? 1 : tabs.front()->count();
+        for (int page = 0; page < pages && window->isVisible(); ++page) {
+            if (!tabs.empty()) tabs.front()->setCurrentIndex(page);
+            for (QWidget *box : entryboxes(*window)) {
+                if (!window->isVisible()) break;
+                box->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(box, Qt::Key_Return);
+                QTest::keyClick(box, Qt::Key_Enter, Qt::KeypadModifier);
+            }
+        }
+        windowclass.close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_EQ(walked, declaredwindows());
+    // Only the windows that name a button for Return have one, and only that button is pressed:
+    // the one-button notices and the VCTi spread's "&Ok".
+    EXPECT_EQ(autodefaults, std::vector<std::string>{});
+    const std::vector<std::string> asked = {"frmWarn5 OK", "frmWarn6 &Ok", "frmWarn7 &Ok"};
+    EXPECT_EQ(defaults, asked);
+    EXPECT_EQ(presses, std::vector<std::string>{"frmWarn7 &Ok"});
+}
