@@ -1,13 +1,12 @@
 #include "config/triggers.h"
 
 #include "platform/programfolder.h"
+#include "platform/readfile.h"
 
-#include <QFile>
 
 namespace korvane {
 
-triggertypes parsetriggers(const QByteArray &text)
-{
+triggertypes parsetriggers(const QByteArray &text) {
     triggertypes types;
     QStringList *list = &types.trigger;
     QByteArray name;
@@ -25,13 +24,14 @@ triggertypes parsetriggers(const QByteArray &text)
     return types;
 }
 
-QString triggerfilepath() { return programfolder() + "triggers.txt"; }
+QString triggerfilepath() {
+    return programfolder() + "triggers.txt";
+}
 
-triggertypes gettriggers()
-{
-    QFile file(triggerfilepath());
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return parsetriggers(file.read(triggerfilelimit));
+triggertypes gettriggers() {
+    QByteArray text;
+    if (!readwholefile(triggerfilepath(), triggerfilelimit, text).isEmpty()) return {};
+    return parsetriggers(text);
 }
 
 } // namespace korvane

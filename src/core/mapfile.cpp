@@ -7,9 +7,9 @@
 #include "core/maptext.h"
 #include "platform/forms.h"
 #include "platform/programfolder.h"
+#include "platform/readfile.h"
 #include "platform/savefile.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 
@@ -39,13 +39,8 @@ QString mapfilepattern() {
 }
 
 QString readmapfile(const QString &path, QByteArray &text) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QString("Cannot open %1: %2").arg(path, file.errorString());
-    const QByteArray read = file.read(mapfilelength);
-    if (file.error() != QFileDevice::NoError)
-        return QString("Cannot read %1: %2").arg(path, file.errorString());
-    text = read;
+    const QString reason = readwholefile(path, mapfilelength, text);
+    if (!reason.isEmpty()) return QString("Cannot open %1: %2").arg(path, reason);
     return {};
 }
 

@@ -1,9 +1,9 @@
 #include "core/prefs.h"
 
 #include "platform/programfolder.h"
+#include "platform/readfile.h"
 #include "platform/savefile.h"
 
-#include <QFile>
 
 namespace korvane {
 
@@ -16,17 +16,17 @@ constexpr char yes = 'T', no = 'F';
 // A higher port chosen in a transfer window lasts for the session and is saved as "1".
 constexpr int lowestport = 1, highestport = 5;
 
-std::function<void()> &savedhook()
-{
+std::function<void()> &savedhook() {
     static std::function<void()> hook;
     return hook;
 }
 } // namespace
 
-QString preferencesfile() { return programfolder() + "preferences.dat"; }
+QString preferencesfile() {
+    return programfolder() + "preferences.dat";
+}
 
-QByteArray encodepreferences()
-{
+QByteArray encodepreferences() {
     QByteArray bytes(prefsbytes, no);
     for (int i = 0; i < prefsbytes; ++i)
         if (i != comportslot && prefs[i] == prefon) bytes[i] = yes;
@@ -35,8 +35,7 @@ QByteArray encodepreferences()
     return bytes;
 }
 
-void decodepreferences(const QByteArray &bytes)
-{
+void decodepreferences(const QByteArray &bytes) {
     auto byteat = [&bytes](int i) { return i < bytes.size() ? uint8_t(bytes[i]) : uint8_t(0); };
     for (int i = 0; i < prefsbytes; ++i)
         if (i != comportslot) prefs[i] = byteat(i) > uint8_t(no) ? prefon : prefoff;
@@ -44,16 +43,13 @@ void decodepreferences(const QByteArray &bytes)
     comport = int16_t(port >= lowestport && port <= highestport ? port : lowestport);
 }
 
-void loadpreferences()
-{
-    QFile file(preferencesfile());
+void loadpreferences() {
     QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly)) bytes = file.read(prefsbytes);
+    readwholefile(preferencesfile(), prefsbytes, bytes);
     decodepreferences(bytes);
 }
 
-QString savepreferences()
-{
+QString savepreferences() {
     const QString error = writewholefile(preferencesfile(), encodepreferences());
     // The slots in memory changed whether or not the file could be written; the labels and
     // the map follow them.
@@ -61,6 +57,8 @@ QString savepreferences()
     return error;
 }
 
-void setpreferencessavedhook(std::function<void()> hook) { savedhook() = std::move(hook); }
+void setpreferencessavedhook(std::function<void()> hook) {
+    savedhook() = std::move(hook);
+}
 
 } // namespace korvane

@@ -12,10 +12,10 @@
 #include "platform/picturebox.h"
 #include "platform/programfolder.h"
 #include "platform/prompts.h"
+#include "platform/readfile.h"
 #include "platform/savefile.h"
 #include "platform/twips.h"
 
-#include <QFile>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScrollBar>
@@ -149,13 +149,10 @@ void frmTrigtest::mnuOpengpr_Click()
 {
     const QString path = choosefile();
     if (path.isEmpty()) return;
-    QFile file(path);
-    QString error;
+    QByteArray text;
     crankfileedges edges;
-    if (!file.open(QIODevice::ReadOnly))
-        error = file.errorString();
-    else
-        error = decodecrankfile(file.read(crankfilebytes), edges);
+    QString error = readwholefile(path, crankfilebytes, text);
+    if (error.isEmpty()) error = decodecrankfile(text, edges);
     if (!error.isEmpty()) {
         showmessage("This is not a crank test file: " + error, "Warning", 40, forced);
         return;

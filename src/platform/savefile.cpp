@@ -1,10 +1,13 @@
 #include "platform/savefile.h"
 
+#include "platform/readfile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
+#include <cstdlib>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -23,17 +26,55 @@ FileSync systemsync = ::_commit;
 #endif
 FileSync filesync = systemsync;
 
-// The file a save at path replaces: path itself, or the end of its chain of links, which
-// QSaveFile follows too; empty when the chain does not end within the system's own limit (a
-// loop), where QSaveFile would put a plain file in place of the link.
+// What the link at path holds, as written: a relative text counts from the link's own folder.
+QString linktext(const QString &path) {
+#ifdef Q_OS_UNIX
+    QByteArray text(4096, '\0');
+    const ssize_t length =
+        ::readlink(QFile::encodeName(path).constData(), text.data(), size_t(text.size()));
+    if (length <= 0 || length >= text.size()) return {};
+    text.truncate(length);
+    return QFile::decodeName(text);
+#else
+    return QFileInfo(path).symLinkTarget();
+#endif
+}
+
+// path with its folder as the system finds it: every link in the folder's path followed, so a
+// ".." that comes next climbs from the real folder, as the system's own lookup does (Qt's path
+// functions would drop "x/.." as text). path itself where the folder is not there: the write
+// then fails with the system's reason.
+QString infolderasfound(const QString &path) {
+    const qsizetype slash = path.lastIndexOf('/');
+    const QString folder = slash < 0 ? QStringLiteral(".") : path.left(slash == 0 ? 1 : slash);
+#ifdef Q_OS_UNIX
+    char *found = ::realpath(QFile::encodeName(folder).constData(), nullptr);
+    if (!found) return path;
+    QString real = QFile::decodeName(found);
+    ::free(found);
+#else
+    const QString real = QDir(folder).canonicalPath();
+    if (real.isEmpty()) return path;
+#endif
+    return (real.endsWith('/') ? real : real + '/') + path.mid(slash + 1);
+}
+
+// The file a save at path replaces: path itself, or the file at the end of its chain of links,
+// each step taken as the system takes it (a relative link from the real folder the link lies
+// in, never from the way the tuner reached it); empty when the chain does not end within the
+// system's own limit (a loop). QSaveFile would follow a link by joining its text to the path,
+// which through a linked folder can name another file.
 QString replacedfile(const QString &path) {
     constexpr int mostlinks = 40; // as the system follows them before ELOOP
-    QFileInfo file(path);
-    for (int links = 0; file.isSymLink(); ++links) {
-        if (links == mostlinks) return {};
-        file.setFile(file.symLinkTarget());
+    QString file = infolderasfound(path);
+    for (int links = 0; QFileInfo(file).isSymLink(); ++links) {
+        const QString text = linktext(file);
+        if (links == mostlinks || text.isEmpty()) return {};
+        const QString next =
+            text.startsWith('/') ? text : file.left(file.lastIndexOf('/') + 1) + text;
+        file = infolderasfound(next);
     }
-    return file.filePath();
+    return file;
 }
 
 // Puts the folder's entry for the renamed file on the disk, where the system can sync a folder.
@@ -62,7 +103,8 @@ void setfilesync(FileSync sync) {
     filesync = sync ? sync : systemsync;
 }
 
-WholeFile::WholeFile(const QString &path) : path(path), target(replacedfile(path)), file(path) {
+WholeFile::WholeFile(const QString &path)
+    : path(path), target(replacedfile(path)), file(target.isEmpty() ? path : target) {
     if (target.isEmpty()) {
         why = qt_error_string(ELOOP);
         failed = true;
@@ -107,10 +149,8 @@ QString writewholefile(const QString &path, const QByteArray &bytes) {
 }
 
 QString copywholefile(const QString &source, const QString &destination) {
-    QFile in(source);
     QByteArray bytes;
-    if (in.open(QIODevice::ReadOnly)) bytes = in.readAll();
-    if (!in.isOpen() || in.error() != QFileDevice::NoError) return in.errorString();
+    if (const QString reason = readwholefile(source, -1, bytes); !reason.isEmpty()) return reason;
     WholeFile out(destination);
     out.write(bytes);
     return out.commit().isEmpty() ? QString() : out.reason();

@@ -1,4 +1,5 @@
 #include "core/colours.h"
+#include "core/mapfile.h"
 #include "core/prefs.h"
 #include "fulldisk.h"
 #include "platform/programfolder.h"
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <sys/stat.h>
 #include <algorithm>
 #include <iterator>
 
@@ -221,4 +223,24 @@ TEST_F(PrefsFiles, LoadingColoursResetsTheTraces)
     for (int slot : {0, 1, 2, 3, 5, 6, 7}) EXPECT_EQ(colours[slot], 0u) << slot;
     EXPECT_EQ(fueltrace[5][5], 0u);
     EXPECT_EQ(visittrace[0][0][0], 0u);
+}
+
+// A pipe named as a file would hold the program in open() until a writer came: every reader
+// refuses what is not a regular file before it waits on it, and the map file says why.
+TEST_F(PrefsFiles, APipeInPlaceOfAFileIsRefusedNotWaitedOn)
+{
+    const auto pipeat = [](const QString &path) {
+        return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+    };
+    ASSERT_TRUE(pipeat(preferencesfile()) && pipeat(coloursfile()));
+    ASSERT_TRUE(pipeat(folder.file("pipe.s20")));
+    std::fill(std::begin(prefs), std::end(prefs), prefon);
+    loadpreferences();
+    EXPECT_EQ(prefs[0], prefoff);
+    colours[0] = 0x123456;
+    loadcolors();
+    EXPECT_EQ(colours[0], 0u);
+    EXPECT_EQ(loadmapfile(folder.file("pipe.s20"), false),
+              "Cannot open " + folder.file("pipe.s20") + ": not a regular file");
+    EXPECT_TRUE(loadmapfile(folder.path(), false).endsWith(": Is a directory"));
 }

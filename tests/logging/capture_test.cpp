@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace korvane;
 using namespace korvane::test;
 
@@ -116,6 +118,12 @@ TEST(CaptureFile, ExportReplacesTheWholeFileAndOpenCommitsAllOrNothing) {
     EXPECT_EQ(syncedges[0], 65535);
     EXPECT_EQ(w->windowTitle(), path);
     EXPECT_TRUE(responder.wasasked("not a crank test file"));
+    // A pipe is refused before the program would wait in open() for a writer.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(folder.file("pipe.gpr")).constData(), 0600), 0);
+    responder.answerok(folder.file("pipe.gpr"));
+    w->mnuOpengpr_Click();
+    EXPECT_TRUE(responder.wasasked("not a crank test file: not a regular file"));
+    EXPECT_EQ(w->windowTitle(), path);
 
     responder.answercancel();
     w->mnuOpengpr_Click();

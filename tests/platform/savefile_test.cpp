@@ -101,3 +101,35 @@ TEST(SaveFile, ThroughALinkTheFileItLeadsToIsReplacedAndALoopRefused) {
               "Cannot write " + loop + ": Too many levels of symbolic links");
     EXPECT_EQ(QFileInfo(loop).symLinkTarget(), back);
 }
+
+namespace {
+QByteArray contents(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+} // namespace
+
+// A relative link counts from the folder it really lies in, as the system reads it, however the
+// tuner reached it: through a linked folder, and at the end of a chain that mixes absolute and
+// relative links, the save replaces the file the tuner opened and no other car's map.
+TEST(SaveFile, ARelativeLinkReachedThroughALinkedFolderReplacesTheFileItLeadsTo) {
+    test::TempProgramFolder folder(false);
+    const QString p = QDir(folder.path()).canonicalPath() + '/';
+    for (const char *sub : {"real/maps/links", "real/maps/archive", "archive", "chain"})
+        ASSERT_TRUE(QDir(p).mkpath(sub));
+    ASSERT_EQ(writewholefile(p + "real/maps/archive/car1.s20", "this car"), "");
+    ASSERT_EQ(writewholefile(p + "archive/car1.s20", "another car"), "");
+    ASSERT_TRUE(QFile::link("../archive/car1.s20", p + "real/maps/links/current.s20"));
+    ASSERT_TRUE(QFile::link(p + "real/maps/links", p + "mylinks"));
+    ASSERT_TRUE(QFile::link("../mylinks/current.s20", p + "chain/relative.s20"));
+    ASSERT_TRUE(QFile::link(p + "chain/relative.s20", p + "absolute.s20"));
+
+    EXPECT_EQ(writewholefile(p + "mylinks/current.s20", "edited"), "");
+    EXPECT_EQ(contents(p + "real/maps/archive/car1.s20"), "edited");
+    EXPECT_EQ(writewholefile(p + "absolute.s20", "edited again"), "");
+    EXPECT_EQ(contents(p + "mylinks/current.s20"), "edited again");
+    EXPECT_EQ(contents(p + "archive/car1.s20"), "another car");
+    EXPECT_TRUE(QFileInfo(p + "real/maps/links/current.s20").isSymLink());
+    EXPECT_TRUE(QFileInfo(p + "absolute.s20").isSymLink());
+    EXPECT_EQ(QDir(p + "real/maps/archive").entryList(QDir::Files), QStringList{"car1.s20"});
+}
