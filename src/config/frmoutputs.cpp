@@ -271,8 +271,7 @@ void frmOutputs::loadformatdata() {
 }
 
 void frmOutputs::changed(int address, int value) {
-    markedited();
-    if (mainport().PortOpen()) sendsetting(address, value);
+    sendeditedsetting(address, value);
 }
 
 void frmOutputs::Option1_Click(int code) {

@@ -42,8 +42,7 @@ void showtrim(QLineEdit *edit, int byte) {
 
 void frmSettings1::store(int address, int value) {
     setimagebyte(curimage, address, uint8_t(value));
-    markedited();
-    if (mainport().PortOpen()) sendsetting(address, value);
+    sendeditedsetting(address, value);
 }
 
 const valuesetting &frmSettings1::settingofbutton(int button) const {

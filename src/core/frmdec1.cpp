@@ -126,6 +126,7 @@ void frmdec1::Form_Load() {
 
     loadcolors();
     loadpreferences();
+    readecumark();
     initnames();
     setcolours();
 }

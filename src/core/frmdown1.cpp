@@ -74,11 +74,11 @@ void frmDown1::Command1_Click() {
 }
 
 void frmDown1::Command2_Click() {
-    Label3->setText(stepcomport(-1));
+    Label3->setText(stepcomport(*MSComm1, -1));
 }
 
 void frmDown1::Command3_Click() {
-    Label3->setText(stepcomport(+1));
+    Label3->setText(stepcomport(*MSComm1, +1));
 }
 
 void frmDown1::cmdCancel_Click() {

@@ -106,11 +106,11 @@ void frmUp1::Command1_Click() {
 }
 
 void frmUp1::Command3_Click() {
-    Label3->setText(stepcomport(+1));
+    Label3->setText(stepcomport(*MSComm1, +1));
 }
 
 void frmUp1::Command4_Click() {
-    Label3->setText(stepcomport(-1));
+    Label3->setText(stepcomport(*MSComm1, -1));
 }
 
 // However it closes, the window is unloaded with its port closed.

@@ -5,7 +5,12 @@
 #include "core/mainport.h"
 #include "core/mainwindowhooks.h"
 #include "core/messages.h"
+#include "platform/programfolder.h"
+#include "platform/savefile.h"
 #include "platform/serialport.h"
+
+#include <QFile>
+#include <QFileInfo>
 
 namespace korvane {
 
@@ -15,6 +20,39 @@ uint8_t editedsincesync = 0;
 bool instep = true;
 bool maydiffer = false;
 QString lostreason; // the dead port's reason while the program is offline because of it
+
+// While the ECU may differ this file is in the program folder; its text is for a tuner who
+// finds it.
+QString markfile() {
+    return programfolder() + QStringLiteral("ecumark.dat");
+}
+
+// Puts the mark as it now stands on the disk. Returns why it could not, else an empty text.
+QString keepmark() {
+    const QString path = markfile();
+    if (maydiffer)
+        return writewholefile(path, "The ECU may hold something other than the map it was last "
+                                    "given: download or upload to bring the two together.\n");
+    QFile file(path);
+    if (!QFileInfo(path).exists() && !QFileInfo(path).isSymLink()) return {};
+    if (file.remove()) return {};
+    return QStringLiteral("Cannot remove %1: %2").arg(path, file.errorString());
+}
+
+// Sets the mark; returns why the disk could not keep it, else an empty text.
+QString setmaydiffer(bool mark) {
+    if (maydiffer == mark) return {};
+    maydiffer = mark;
+    return keepmark();
+}
+
+void tellmarknotkept(const QString &error) {
+    if (error.isEmpty()) return;
+    showmessage(QStringLiteral("Whether the ECU may differ from the map could not be noted for "
+                               "the next start of the program: ") +
+                    error,
+                QStringLiteral("System error"), 50, forced);
+}
 
 QString lostporttext(const QString &reason) {
     return QStringLiteral("The serial port stopped working (") + reason + QStringLiteral(")");
@@ -61,19 +99,26 @@ void markedited() {
     modified = flagset;
     editedsincesync = flagset;
 }
+void markeditsent() {
+    modified = flagset;
+}
 
 bool ecumaydiffer() {
     return maydiffer;
 }
 void markecumaydiffer() {
-    maydiffer = true;
+    tellmarknotkept(setmaydiffer(true));
+}
+void readecumark() {
+    const QFileInfo file(markfile());
+    maydiffer = file.exists() || file.isSymLink();
 }
 void markdownloaded() {
-    maydiffer = false;
+    tellmarknotkept(setmaydiffer(false));
 }
 void markuploaded() {
-    maydiffer = false;
     editedsincesync = 0;
+    tellmarknotkept(setmaydiffer(false));
 }
 
 bool syncwarningdue() {
@@ -106,7 +151,7 @@ void gooffline(Offline why, const QString &reason) {
     const bool waiting = entrypending;
     onlinestate = 0;
     entrypending = false;
-    if (waiting) maydiffer = true;
+    const QString marknotkept = waiting ? setmaydiffer(true) : QString();
     if (why == Offline::tuner) editedsincesync = 0;
     if (why == Offline::portlost || why == Offline::notreopened) lostreason = reason;
     setmainstatus(QStringLiteral("offline"));
@@ -115,6 +160,7 @@ void gooffline(Offline why, const QString &reason) {
     // window's timer runs.
     tellwhyoffline(why, reason);
     if (waiting && mainwindowhooks().unsentnotice) mainwindowhooks().unsentnotice();
+    tellmarknotkept(marknotkept);
 }
 
 bool mainportdown() {

@@ -11,12 +11,18 @@ namespace korvane {
 // - in step: no reply is owed, so a byte read answers the query just sent. Lost by
 //   marklineoutofstep (a reply missed, a transfer cut short), regained by marklineinstep (an
 //   exchange that ended clean).
-// - ecudirty: the tuner edited the image since the last synchronisation. Set by markedited;
-//   cleared by COM On and COM Off (whose messages told the tuner) and by markuploaded.
+// - ecudirty: the tuner edited the image since the last synchronisation, and the edit stayed in
+//   the image (made offline, or in a window that never sends). Set by markedited; cleared by
+//   COM On and COM Off (whose messages told the tuner) and by markuploaded. An edit a window
+//   sends to the ECU (markeditsent) does not set it: the ECU confirms it, or the sender marks
+//   that the ECU may differ.
 // - the ECU may differ: a change the ECU did not confirm (a write lost or refused, a trim or
-//   row copy without its answer, an AFR step unanswered, a download or boot cut short, an entry
-//   still waiting for Enter when the program went offline). Set by markecumaydiffer; cleared
-//   only by markdownloaded and markuploaded, since nothing else can know what the ECU holds.
+//   row copy without its answer, an AFR step unanswered, a download or boot cut short). Set by
+//   markecumaydiffer, and by gooffline for an entry still waiting for Enter; cleared only by
+//   markdownloaded and markuploaded, since nothing else can know what the ECU holds. It is about
+//   the ECU, not the map file: it is kept in a file in the program folder, so it outlives the
+//   program (a tuner closes it after a failed download and comes back the next day), and
+//   opening another map file leaves it.
 //
 // Whether the next connection warns is the one question syncwarningdue(), asked only where a
 // connection starts (connectmainport), however the program got there, online or offline.
@@ -27,12 +33,20 @@ void marklineoutofstep();
 // Only an exchange's clean end (nothing came after its answer) calls this.
 void marklineinstep();
 
-// The tuner changed the image: unsaved, and edited since the last synchronisation.
+// The tuner changed the image and the change stays in it: unsaved, and edited since the last
+// synchronisation, so the next connection warns.
 void markedited();
+// The tuner changed the image and the window sends the change to the ECU: at once (a trim, a
+// setting write, a row copy), where the sender marks the ECU may differ unless the ECU confirms
+// it, or waiting for Enter, where gooffline marks an entry never sent. Unsaved only.
+void markeditsent();
 
-// The ECU may hold something other than the image.
-bool ecumaydiffer();
+// The ECU may hold something other than the image. The mark is kept on the disk at once; a
+// mark that cannot be kept is told to the tuner.
 void markecumaydiffer();
+// As the program starts: takes the mark an earlier run left. A mark file that is there but
+// cannot be read counts as a mark.
+void readecumark();
 // A download completed: the ECU holds the image as it stands. The tuner's edits since the last
 // synchronisation still warn at the next connection (ecudirty stays).
 void markdownloaded();
@@ -88,8 +102,10 @@ QString offlinetext();
 // takes the program offline with the reason, so the live loop never runs on a closed port.
 void restoremainport();
 
-// As the program starts: offline, the line in step, nothing edited, nothing to warn of, no lost
-// port. Tests start each case from here.
+// For tests only: whether the mark stands, and the state of a program just started (offline,
+// the line in step, nothing edited, nothing to warn of, no lost port; the mark file is left as
+// it is). Tests start each case from here.
+bool ecumaydiffer();
 void resetlinestate();
 
 } // namespace korvane

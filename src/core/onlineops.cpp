@@ -15,6 +15,7 @@
 #include "platform/beep.h"
 #include "platform/hourglass.h"
 #include "platform/prompts.h"
+#include "platform/serialport.h"
 
 namespace korvane {
 
@@ -101,6 +102,15 @@ WriteResult sendsetting(int address, int value, bool report) {
     // The PC keeps the value whatever happened: unless the ECU confirmed it, the two may differ.
     if (result != WriteResult::written) markecumaydiffer();
     return result;
+}
+
+void sendeditedsetting(int address, int value) {
+    if (!mainport().PortOpen()) {
+        markedited();
+        return;
+    }
+    markeditsent();
+    sendsetting(address, value);
 }
 
 TrimColumn trimcolumn;

@@ -19,6 +19,11 @@ enum class WriteResult {
 // next live-poll tick is skipped.
 WriteResult sendsetting(int address, int value, bool report = true);
 
+// A byte of the image the tuner changed in a settings window: written to the ECU while the main
+// port is open (the ECU confirms it, or the ECU is marked as possibly different), else kept in
+// the image as an edit the next connection warns of.
+void sendeditedsetting(int address, int value);
+
 // The notice of a write the ECU refused, before any list of what it refused.
 QString refusaltext();
 

@@ -5,6 +5,7 @@
 #include "core/transferport.h"
 #include "platform/colour.h"
 #include "platform/fittext.h"
+#include "platform/serialport.h"
 #include "platform/twips.h"
 
 #include <QLabel>
@@ -54,7 +55,8 @@ QString comlabel(int port) {
     return QStringLiteral("COM%1").arg(port);
 }
 
-QString stepcomport(int delta) {
+QString stepcomport(SerialPort &windowport, int delta) {
+    windowport.setPortOpen(false);
     comport = int16_t(std::clamp(comport + delta, 1, 15));
     return comlabel(comport);
 }

@@ -9,6 +9,7 @@ class QWidget;
 
 namespace korvane {
 
+class SerialPort;
 struct TransferView;
 
 // What the upload and download windows share: their colours, the COM port buttons and a status
@@ -20,8 +21,10 @@ QPushButton *placebutton(QWidget *parent, const QString &text, int left, int top
 // profilecolours(1) on the window and the plain controls, 0x101010 darker on the buttons.
 void painttransfer(QWidget *window, std::initializer_list<QWidget *> plain,
                    std::initializer_list<QWidget *> buttons);
-// Moves comport one down (not below 1) or up (not above 15); returns "COM" & comport.
-QString stepcomport(int delta);
+// Moves comport one down (not below 1) or up (not above 15) and closes the window's port, which
+// a failed transfer leaves open for the next try: that try opens the port shown. Returns "COM"
+// & comport.
+QString stepcomport(SerialPort &windowport, int delta);
 // "COM" and the port number.
 QString comlabel(int port);
 // Shows a transfer's status and progress on label and bar, painted as they change.

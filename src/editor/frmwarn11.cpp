@@ -26,8 +26,12 @@ void writecell(int r, int l, int target)
     if (cellvalue(curimage, curmap, r, l) == target) return;
     if (!setcellvalue(curimage, curmap, r, l, target)) return;
     cellchanged[mapcatalogue(curmap).changedslot][r][l] = flagset;
-    markedited();
-    if (curmap >= 8 && online == flagset) markpending(r, l);
+    if (curmap >= 8 && online == flagset) {
+        markpending(r, l);
+        markeditsent();
+    } else {
+        markedited();
+    }
 }
 
 // One trim step towards target, only when it brings the cell strictly closer: a coarse step

@@ -84,7 +84,11 @@ void inputentry(const QString &text, int x, int y)
                        text == wasnumber(curmap, was, vct, vctspread);
     if (const std::optional<int> raw = shown ? was : inputraw(curmap, *v, vct, vctspread)) {
         setcellvalue(curimage, curmap, x, y, *raw);
-        markedited();
+        // Online only maps 40 to 43 take a typed value, and it waits for Enter.
+        if (online == flagset)
+            markeditsent();
+        else
+            markedited();
     }
     cellchanged[mapcatalogue(curmap).changedslot][x][y] = flagset;
     if (curmap >= 40 && online == flagset) markpending(x, y);

@@ -1,6 +1,7 @@
 #include "platform/serialport.h"
 
 #include "platform/programfolder.h"
+#include "platform/simulatorlink.h"
 
 #include <QFileInfo>
 #include <QSerialPort>
@@ -143,6 +144,9 @@ QString SerialPort::setPortOpen(bool open) {
     LineSettings parsed;
     parsesettings(settingstext, parsed);
     const QString device = devicepath(commport);
+    // Its terminal may now be another program's, or another simulator's: nothing goes there.
+    if (const QString dead = deadsimulatorlink(device); !dead.isEmpty())
+        return device + QStringLiteral(": ") + dead;
     port->setPortName(device);
     port->setBaudRate(parsed.baud);
     port->setParity(parsed.parity);

@@ -77,18 +77,28 @@ TEST(EcusimCommand, ItsOwnLinkIsRemovedWhenStoppedAndNoOtherOne) {
     }
 }
 
-// One beside a running simulator does not start; once that one is killed outright (its lock
-// goes with it), the next takes over the link it left.
+// One beside a running simulator does not start, whether or not that one's link is still
+// there; once that one is killed outright (its lock goes with it), the next takes over the link
+// it left.
 TEST(EcusimCommand, ARunningSimulatorsLinkIsKeptAKilledOnesTaken) {
     Simulator first;
     first.start();
     ASSERT_TRUE(first.waitfor("Ctrl-C")) << first.output.toStdString();
+    const QString own = QFileInfo(first.link).symLinkTarget();
     Simulator next(first.home);
-    next.start();
-    ASSERT_TRUE(next.process.waitForFinished(10000));
-    EXPECT_EQ(next.process.exitCode(), 1);
-    EXPECT_TRUE(next.process.readAllStandardError().startsWith("ecusim: " + next.link.toUtf8() +
-                                                               " is held by a running simulator"));
+    for (bool linked : {true, false}) {
+        if (!linked) {
+            ASSERT_TRUE(QFile::remove(first.link));
+        }
+        next.start();
+        ASSERT_TRUE(next.process.waitForFinished(10000));
+        EXPECT_EQ(next.process.exitCode(), 1);
+        EXPECT_TRUE(next.process.readAllStandardError().startsWith(
+            "ecusim: " + next.link.toUtf8() + " is held by a running simulator"))
+            << linked;
+        EXPECT_EQ(QFileInfo(first.link).exists(), linked);
+    }
+    ASSERT_TRUE(QFile::link(own, first.link));
 
     ::kill(pid_t(first.process.processId()), SIGKILL);
     ASSERT_TRUE(first.process.waitForFinished(10000));

@@ -314,3 +314,30 @@ TEST_F(Transfer, FirstViewTakesNoKeyAsAButtonPress) {
     frmUp1 *up = form<frmUp1>();
     firstview(up, up->Command4, up->Command3, up->Label3);
 }
+
+// A failed try keeps the window's port open for the next one; a port button closes it, so the
+// next try reaches the port the window shows, not the silent one before it.
+TEST_F(Transfer, APortButtonAfterAFailedTryMovesTheNextTryToThePortShown) {
+    SimEcu second(2);
+    ASSERT_TRUE(second.ok());
+    second.loadimage(image);
+    ecu.setsilent(true);
+    frmUp1 *up = form<frmUp1>();
+    EXPECT_EQ(upload(), "Upload failed");
+    up->Command3->click(); // "+"
+    EXPECT_EQ(up->Label3->text(), "COM2");
+    EXPECT_EQ(upload(), "unloaded"); // done: the window closes
+    EXPECT_EQ(ecu.received(), QByteArray("J"));
+    EXPECT_EQ(second.received(), QByteArray("J"));
+
+    comport = 1;
+    frmDown1 *down = form<frmDown1>();
+    down->Command1_Click();
+    EXPECT_NE(down->Label1->text(), "Download complete");
+    down->Command3->click(); // "+"
+    EXPECT_EQ(down->Label3->text(), "COM2");
+    down->Command1_Click();
+    EXPECT_EQ(down->Label1->text(), "Download complete");
+    EXPECT_EQ(ecu.received(), QByteArray("JB"));
+    EXPECT_TRUE(second.received().startsWith("JB"));
+}

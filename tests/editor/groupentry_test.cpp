@@ -101,7 +101,6 @@ TEST_F(GroupEntry, EnterWritesAPwmGroupOnceWithItsProgress)
     key(Qt::Key_Return);
     EXPECT_FALSE(ecu.waitreceived(1, 400));
     EXPECT_TRUE(entrypending);
-    EXPECT_EQ(ecudirty, flagset);
     // The group has ended; its cells still wait, and the next Enter sends them all.
     livewrite = flagset;
     key(Qt::Key_Return);

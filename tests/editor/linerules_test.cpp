@@ -3,18 +3,21 @@
 // the first command after a failure; that a port that never opened sends nothing; and that a
 // transfer borrows the main port and gives back the same one.
 #include "core/download.h"
+#include "core/frmdec1.h"
 #include "core/frmup1.h"
 #include "core/linestate.h"
 #include "core/logupload.h"
 #include "core/transferport.h"
 #include "core/upload.h"
 #include "editfixture.h"
+#include "editor/frminput.h"
 #include "editor/frmwarn3.h"
 #include "editor/frmwarn5.h"
 #include "editor/frmwarn6.h"
 #include "platform/serialport.h"
 
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <thread>
 
@@ -22,33 +25,53 @@ using namespace korvane;
 using namespace korvane::test;
 
 namespace {
-enum class Path { maps, comon };
+// How the tuner connects again: COM Off first, then "&MAPS" (auto connect on) or COM On; Maps >
+// Exit and "&MAPS" straight from where the row left the program; or the program closed and
+// started again before "&MAPS".
+enum class Path { maps, comon, exitmaps, restart };
 
 class LineRules : public Editing {
   public:
-    using Editing::ecu, Editing::goonline, Editing::holdat, Editing::key, Editing::whilemodal;
+    using Editing::ecu, Editing::goonline, Editing::holdat, Editing::key, Editing::onpwmmap10,
+        Editing::whilemodal;
     using MainWindow::responder, MainWindow::window;
     SerialPort transfer; // a transfer window's own port
 
-    // Goes offline as the tuner does (COM Off) and connects again: "&MAPS" with auto connect
-    // on, or COM On. Returns how many synchronisation warnings were shown on the way.
+    // Maps > Exit, then "&MAPS" in the start-up window with auto connect on. Returns how many
+    // synchronisation warnings were shown on the way.
+    int mapsagain() {
+        if (loaded<frmFuel1>()) window->mnuExit_Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        prefs[10] = prefon; // "AUTO CONNECT ON MAIN WINDOW"
+        const int warnings = whilemodal<frmWarn6>([&] { window = open(); }, answerwarning);
+        prefs[10] = prefoff;
+        window->Timer1->stop();
+        return warnings;
+    }
+    // The program closed and started again: of its memory only its files are left, which the
+    // start-up window reads as it loads.
+    void restart() {
+        if (loaded<frmFuel1>()) window->mnuExit_Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        resetlinestate();
+        form<frmdec1>();
+        unload<frmdec1>();
+    }
+    // Connects again by path. Returns how many synchronisation warnings were shown.
     int reconnect(Path path) {
-        if (online != 0) window->mnucom1_Click();
-        const auto ok = [](frmWarn6 &w) { w.Command1->click(); };
+        if (online != 0 && (path == Path::maps || path == Path::comon)) window->mnucom1_Click();
+        if (path == Path::restart) restart();
         int warnings;
         if (path == Path::comon) {
-            warnings = whilemodal<frmWarn6>([&] { window->mnucom1_Click(); }, ok);
+            warnings = whilemodal<frmWarn6>([&] { window->mnucom1_Click(); }, answerwarning);
+            window->Timer1->stop();
         } else {
-            window->reject();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            prefs[10] = prefon; // "AUTO CONNECT ON MAIN WINDOW"
-            warnings = whilemodal<frmWarn6>([&] { window = open(); }, ok);
-            prefs[10] = prefoff;
+            warnings = mapsagain();
         }
-        window->Timer1->stop();
         EXPECT_EQ(online, flagset);
         return warnings;
     }
+    static void answerwarning(frmWarn6 &w) { w.Command1->click(); }
     // A download that ends as end; the tuner then restarts an ECU it left half written.
     void download(ReplyFault fault, DownloadEnd end) {
         ecu.setreplyfault(std::move(fault));
@@ -63,43 +86,57 @@ class LineRules : public Editing {
     }
 };
 
+// Whether the next connection warns: never; in this session only (an edit that stayed in the
+// image, which the program forgets when it closes); or even after a restart (a change the ECU
+// did not confirm, which the program keeps on the disk).
+enum class Warns { never, thissession, afterrestart };
+
 struct Rule {
     const char *name;
     void (*act)(LineRules &);
-    bool warns;
+    Warns warns;
 };
 
 const Rule rules[] = {
     {"DownloadUnansweredAtItsStart",
-     [](LineRules &t) { t.download({.reply = 0, .silent = true}, DownloadEnd::noreply); }, true},
+     [](LineRules &t) { t.download({.reply = 0, .silent = true}, DownloadEnd::noreply); },
+     Warns::afterrestart},
     {"DownloadWithAWrongStartPrompt",
-     [](LineRules &t) { t.download({.reply = 1, .first = 0}, DownloadEnd::startprompt); }, true},
+     [](LineRules &t) { t.download({.reply = 1, .first = 0}, DownloadEnd::startprompt); },
+     Warns::afterrestart},
     {"DownloadUnansweredInItsLines",
      [](LineRules &t) { t.download({.reply = 302, .silent = true}, DownloadEnd::lineprompt); },
-     true},
+     Warns::afterrestart},
     {"DownloadUnansweredAtItsLastLineEnd",
-     [](LineRules &t) { t.download({.reply = 1537, .silent = true}, DownloadEnd::lineend); }, true},
+     [](LineRules &t) { t.download({.reply = 1537, .silent = true}, DownloadEnd::lineend); },
+     Warns::afterrestart},
+    {"DownloadCutShortThenAnotherMapFileOpened", // the mark is about the ECU, not the file
+     [](LineRules &t) {
+         t.download({.reply = 0, .silent = true}, DownloadEnd::noreply);
+         EXPECT_EQ(loadmapfile(templatefile(), true), QString());
+     },
+     Warns::afterrestart},
     {"BootUploadCutShort",
      [](LineRules &t) {
          t.ecu.stallafter(1000);
          EXPECT_EQ(uploadecu(t.transfer, true, {}), "Upload count byte error");
          t.ecu.restart();
      },
-     true},
+     Warns::afterrestart},
     {"UploadCutShort", // without the boot the ECU's memory is as it was
      [](LineRules &t) {
          t.ecu.stallafter(1000);
          EXPECT_EQ(uploadecu(t.transfer, false, {}), "Upload count byte error");
          t.ecu.restart();
      },
-     false},
+     Warns::never},
     {"AfrStepUnanswered",
      [](LineRules &t) {
          t.goonline();
          t.ecu.setreplyfault({.reply = 0, .silent = true});
          stepafr();
      },
-     true},
+     Warns::afterrestart},
     {"AfrStepAnsweredWrongly",
      [](LineRules &t) {
          t.goonline();
@@ -107,7 +144,7 @@ const Rule rules[] = {
          stepafr();
          EXPECT_TRUE(t.responder.wasasked("An error occurred"));
      },
-     true},
+     Warns::afterrestart},
     {"RowCopyUnanswered",
      [](LineRules &t) {
          t.goonline();
@@ -115,7 +152,7 @@ const Rule rules[] = {
          t.ecu.setreplyfault({.reply = 1, .silent = true});
          EXPECT_EQ(ecurowcopy(10, true), RowCopyEnd::unconfirmed);
      },
-     true},
+     Warns::afterrestart},
     {"RowCopyAnsweredWrongly",
      [](LineRules &t) {
          t.goonline();
@@ -123,69 +160,140 @@ const Rule rules[] = {
          t.ecu.setreplyfault({.reply = 1, .first = 0});
          EXPECT_EQ(ecurowcopy(10, true), RowCopyEnd::wronganswer);
      },
-     true},
-    {"TrimAnsweredWithAWrongChecksum",
+     Warns::afterrestart},
+    {"TrimAnsweredWithAWrongChecksumThenSaved",
      [](LineRules &t) {
          t.goonline();
          t.holdat(3, 5);
          t.ecu.setreplyfault({.reply = 0, .first = 0x99});
          t.whilemodal<frmWarn5>([&] { t.key(Qt::Key_PageUp); },
                                 [](frmWarn5 &w) { w.cmdOk->click(); });
+         EXPECT_EQ(savemapfile(mapfilename), QString());
      },
-     true},
+     Warns::afterrestart},
     {"SettingWriteUnanswered",
      [](LineRules &t) {
          t.goonline();
          t.ecu.stallafter(3); // the versions and 'H' answered, the write's end not
-         EXPECT_EQ(sendsetting(0x1050, 7, false), WriteResult::failed);
+         sendeditedsetting(0x1050, 7);
          t.ecu.stallafter(-1);
      },
-     true},
-    {"EntryLeftWaitingForEnter",
+     Warns::afterrestart},
+    {"SettingHeldBack", // a window whose writes the live loop held back
      [](LineRules &t) {
          t.goonline();
-         t.window->mnuPwm3D_Click(1);
-         editready = flagset;
-         t.holdat(1, 3);
+         livewrite = 0;
+         sendeditedsetting(0x1050, 7);
+         livewrite = flagset;
+         EXPECT_EQ(t.ecu.received(), QByteArray());
+     },
+     Warns::afterrestart},
+    {"EntryLeftWaitingForEnter",
+     [](LineRules &t) {
+         t.onpwmmap10(1, 3);
          t.key(Qt::Key_PageUp);
          EXPECT_TRUE(entrypending);
      },
-     true},
-    {"OfflineEdit", [](LineRules &t) { t.offlineedit(); }, true},
-    {"ConfirmedOnlineTrim", // COM Off clears what the online edit set
-     [](LineRules &t) {
-         t.goonline();
-         t.holdat(3, 5);
-         t.key(Qt::Key_PageUp);
-         EXPECT_FALSE(ecumaydiffer());
-     },
-     false},
+     Warns::afterrestart},
+    {"OfflineEdit", [](LineRules &t) { t.offlineedit(); }, Warns::thissession},
+    {"SettingEditedOffline", [](LineRules &) { sendeditedsetting(0x1050, 7); }, Warns::thissession},
     {"OfflineEditThenADownload", // a download leaves the tuner's edit flag as it was
      [](LineRules &t) {
          t.offlineedit();
          t.download({}, DownloadEnd::complete);
      },
-     true},
+     Warns::thissession},
     {"DownloadCutShortThenCompleted",
      [](LineRules &t) {
          t.download({.reply = 0, .silent = true}, DownloadEnd::noreply);
          t.download({}, DownloadEnd::complete);
      },
-     false},
+     Warns::never},
     {"DownloadCutShortAndOfflineEditThenAnUpload",
      [](LineRules &t) {
          t.download({.reply = 0, .silent = true}, DownloadEnd::noreply);
          t.offlineedit();
          EXPECT_EQ(uploadecu(t.transfer, false, {}), QString());
      },
-     false},
+     Warns::never},
+    // Edits the ECU confirmed: the file equals the ECU, whichever way the tuner reconnects.
+    {"ConfirmedOnlineTrim",
+     [](LineRules &t) {
+         t.goonline();
+         t.holdat(3, 5);
+         t.key(Qt::Key_PageUp);
+     },
+     Warns::never},
+    {"ConfirmedOnlineGroupTrim",
+     [](LineRules &t) {
+         t.goonline();
+         t.holdat(3, 5);
+         t.key(Qt::Key_Right, Qt::ControlModifier, 2);
+         t.key(Qt::Key_Up, Qt::ControlModifier, 2);
+         t.key(Qt::Key_PageUp);
+         EXPECT_FALSE(multierror);
+     },
+     Warns::never},
+    {"ConfirmedOnlineInterpolation",
+     [](LineRules &t) {
+         t.goonline();
+         t.holdat(3, 0);
+         curimage.fuelmap[3][4] = int16_t(curimage.fuelmap[3][0] + 40);
+         t.ecu.loadimage(curimage);
+         calcmapsums();
+         t.key(Qt::Key_Up, Qt::ControlModifier, 4);
+         t.key(Qt::Key_F5);
+         EXPECT_FALSE(multierror);
+     },
+     Warns::never},
+    {"ConfirmedOnlineRowCopy",
+     [](LineRules &t) {
+         t.goonline();
+         t.window->mnuRamMapGroup_Click(1);
+         EXPECT_EQ(ecurowcopy(10, true), RowCopyEnd::copied);
+     },
+     Warns::never},
+    {"ConfirmedPwmCellEntry",
+     [](LineRules &t) {
+         t.onpwmmap10(1, 3);
+         t.key(Qt::Key_PageUp);
+         t.key(Qt::Key_Return);
+         EXPECT_FALSE(entrypending);
+     },
+     Warns::never},
+    {"ConfirmedPwmCellTyped",
+     [](LineRules &t) {
+         t.onpwmmap10(1, 3);
+         t.whilemodal<frmInput>([&] { t.key(Qt::Key_Space); },
+                                [](frmInput &w) {
+                                    QTest::keyClicks(w.Text1, "50");
+                                    QTest::keyClick(w.Text1, Qt::Key_Return);
+                                });
+         t.key(Qt::Key_Return);
+         EXPECT_EQ(t.ecu.memory(0x1540 + 24 + 3), 125);
+     },
+     Warns::never},
+    {"ConfirmedSettingWrite",
+     [](LineRules &t) {
+         t.goonline();
+         sendeditedsetting(0x1050, 7);
+         EXPECT_EQ(t.ecu.memory(0x1050), 7);
+     },
+     Warns::never},
 };
 
 void PrintTo(const Rule &rule, std::ostream *out) {
     *out << rule.name;
 }
 void PrintTo(Path path, std::ostream *out) {
-    *out << (path == Path::maps ? "&MAPS" : "COM On");
+    const char *const paths[] = {"COM Off, &MAPS", "COM Off, COM On", "Maps > Exit, &MAPS",
+                                 "restart, &MAPS"};
+    *out << paths[int(path)];
+}
+
+std::string casename(const ::testing::TestParamInfo<std::tuple<Rule, Path>> &info) {
+    const char *const paths[] = {"_Maps", "_ComOn", "_ExitMaps", "_Restart"};
+    return std::string(std::get<0>(info.param).name) + paths[int(std::get<1>(info.param))];
 }
 
 class NextConnection : public LineRules,
@@ -196,30 +304,20 @@ TEST_P(NextConnection, WarnsAfterEveryChangeTheEcuDidNotConfirm) {
     const auto [rule, path] = GetParam();
     rule.act(*this);
     transfer.setPortOpen(false); // as a transfer window does when it closes
-    EXPECT_EQ(reconnect(path), rule.warns ? 1 : 0);
+    const bool warns =
+        path == Path::restart ? rule.warns == Warns::afterrestart : rule.warns != Warns::never;
+    EXPECT_EQ(reconnect(path), warns ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, NextConnection,
                          ::testing::Combine(::testing::ValuesIn(rules),
-                                            ::testing::Values(Path::maps, Path::comon)),
-                         [](const auto &info) {
-                             return std::string(std::get<0>(info.param).name) +
-                                    (std::get<1>(info.param) == Path::maps ? "_Maps" : "_ComOn");
-                         });
+                                            ::testing::Values(Path::maps, Path::comon,
+                                                              Path::exitmaps, Path::restart)),
+                         casename);
 
 // An offline edit warns at every "&MAPS" until a switch clears it: the connection as the window
 // opens leaves the flag, COM On and COM Off clear it.
 TEST_F(LineRules, TheSwitchClearsTheEditWarningTheConnectionAtStartKeeps) {
-    const auto mapsagain = [this] {
-        window->reject();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        prefs[10] = prefon;
-        const int warnings = whilemodal<frmWarn6>([&] { window = open(); },
-                                                  [](frmWarn6 &w) { w.Command1->click(); });
-        prefs[10] = prefoff;
-        window->Timer1->stop();
-        return warnings;
-    };
     offlineedit();
     EXPECT_EQ(mapsagain(), 1);
     EXPECT_EQ(mapsagain(), 1);
@@ -227,9 +325,7 @@ TEST_F(LineRules, TheSwitchClearsTheEditWarningTheConnectionAtStartKeeps) {
     EXPECT_EQ(mapsagain(), 0);
     window->mnucom1_Click();
     offlineedit();
-    EXPECT_EQ(whilemodal<frmWarn6>([&] { window->mnucom1_Click(); },
-                                   [](frmWarn6 &w) { w.Command1->click(); }),
-              1);
+    EXPECT_EQ(whilemodal<frmWarn6>([&] { window->mnucom1_Click(); }, answerwarning), 1);
     EXPECT_EQ(mapsagain(), 0);
 }
 
@@ -246,11 +342,7 @@ TEST_F(LineRules, TheFirstCommandAfterAFailureTakesNoLateByte) {
     };
     // The version byte at "&MAPS" and at COM On: 10 is no firmware byte, nor an answer.
     failaquery();
-    window->reject();
-    prefs[10] = prefon;
-    window = open();
-    prefs[10] = prefoff;
-    window->Timer1->stop();
+    mapsagain();
     EXPECT_EQ(online, 0);
     failaquery();
     window->mnucom1_Click();
@@ -281,11 +373,7 @@ TEST_F(LineRules, ALateStreamIsLetPastBeforeTheFirstCommand) {
     const std::pair<const char *, std::function<bool()>> commands[] = {
         {"&MAPS",
          [this] {
-             window->reject();
-             prefs[10] = prefon;
-             window = open();
-             prefs[10] = prefoff;
-             window->Timer1->stop();
+             mapsagain();
              return online == flagset;
          }},
         {"COM On",

@@ -43,7 +43,7 @@ TEST_F(GridKeys, OnlineTrimOfTheFuelMapSendsOneByteAndChecksTheSum) {
     EXPECT_EQ(mapsums[0], sum + 10);
     EXPECT_EQ(cellchanged[0][4][5], 255);
     EXPECT_EQ(modified, flagset);
-    EXPECT_EQ(ecudirty, flagset);
+    EXPECT_FALSE(syncwarningdue()); // the ECU confirmed it: the next connection has no cause to warn
     EXPECT_EQ(pollready, 0);
     EXPECT_FALSE(entrypending);
 

@@ -3,11 +3,15 @@
 #include "tempfolder.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <linux/serial.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
+#include <unistd.h>
 
 using namespace korvane;
 using namespace korvane::test;
@@ -125,4 +129,52 @@ TEST(SerialPort, AsksTheDriverForLowLatencyWhereItHasTheRequest) {
         EXPECT_EQ(flagsasked, asked) << flags;
     }
     setportcontrol(nullptr);
+}
+
+// A killed simulator's link leads to /dev/pts/N, which the system gives to the next terminal
+// opened: the port refuses a link its lock names while no simulator holds that lock, so nothing
+// is written there; a running simulator's link and a tuner's own bridge open as before.
+TEST(SerialPort, RefusesADeadSimulatorsLinkAndOpensATunersBridge) {
+    TempProgramFolder folder(false);
+    const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
+    ASSERT_GE(terminal, 0);
+    ASSERT_EQ(::grantpt(terminal), 0);
+    ASSERT_EQ(::unlockpt(terminal), 0);
+    const QString pts = ::ptsname(terminal);
+    const QString link = folder.file("com1");
+    ASSERT_TRUE(QFile::link(pts, link));
+    struct Row {
+        const char *lock; // what the lock beside the link names; nullptr: no lock file
+        bool held;        // a running simulator holds it
+        bool opens;
+    };
+    for (const Row &row : {Row{"%1\n", false, false}, Row{"%1\n", true, true},
+                           Row{nullptr, false, true}, Row{"/dev/pts/999\n", false, true}}) {
+        QFile::remove(link + ".lock");
+        int holder = -1;
+        if (row.lock) {
+            QFile lock(link + ".lock");
+            ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+            lock.write(QString(row.lock).arg(pts).toUtf8());
+            lock.close();
+            holder = ::open(QFile::encodeName(lock.fileName()).constData(), O_RDWR | O_CLOEXEC);
+            if (row.held) {
+                ASSERT_EQ(::flock(holder, LOCK_EX | LOCK_NB), 0);
+            }
+        }
+        SerialPort port;
+        ASSERT_EQ(port.setSettings("57600,n,8,1"), QString());
+        const QString reason = port.setPortOpen(true);
+        EXPECT_EQ(port.PortOpen(), row.opens) << row.lock;
+        EXPECT_EQ(reason, row.opens ? QString()
+                                    : link + ": the simulated ECU that made this link is not "
+                                             "running any more, start it again");
+        port.Output("c");
+        port.drain();
+        char byte;
+        EXPECT_EQ(::read(terminal, &byte, 1) == 1, row.opens) << row.lock;
+        port.setPortOpen(false);
+        if (holder >= 0) ::close(holder);
+    }
+    ::close(terminal);
 }

@@ -1,5 +1,7 @@
 #include "simeculink.h"
 
+#include "platform/simulatorlink.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -15,29 +17,40 @@ namespace {
 const char *const leftalone = "; left alone, not started (remove it, or start with another "
                               "XDG_DATA_HOME)";
 
+// The terminal a simulator wrote into the lock it holds, as it linked it.
+QString recordedterminal(int lock) {
+    QByteArray text(256, '\0');
+    const ssize_t length = ::pread(lock, text.data(), size_t(text.size()), 0);
+    return length > 0 ? QFile::decodeName(text.left(length).trimmed()) : QString();
+}
+
 // Whether the simulator that holds the lock may take link; note says what it replaces, or why
-// not. Only a simulator links into /dev/pts/, and none holds this link now.
-bool maytake(const QString &link, QString &note) {
+// not. It takes only a link of a simulator's own, one into the terminal the lock names: a link
+// into /dev/pts/ that a tuner made (a bridge to a real ECU) stays the tuner's.
+bool maytake(const QString &link, int lock, QString &note) {
     const QFileInfo found(link);
     if (!found.isSymLink()) {
         if (found.exists()) note = link + " is not a link" + leftalone;
         return !found.exists();
     }
     const QString target = found.symLinkTarget();
-    if (target.startsWith("/dev/pts/")) {
+    if (target.startsWith("/dev/pts/") && target == recordedterminal(lock)) {
         note = "replaced the stale link " + link + " (to " + target +
                ", left by a simulator that no longer runs)\n";
         return true;
     }
     note = link + " leads to " + target;
-    if (!found.exists()) note += ", which is not there (an unplugged cable?)";
+    if (target.startsWith("/dev/pts/"))
+        note += ", a terminal no simulator linked (a bridge of yours?)";
+    else if (!found.exists())
+        note += ", which is not there (an unplugged cable?)";
     note += leftalone;
     return false;
 }
 } // namespace
 
 SimEcuLinkClaim::SimEcuLinkClaim(const QString &link) {
-    const QString lockpath = link + ".lock";
+    const QString lockpath = simulatorlockpath(link);
     lock = ::open(QFile::encodeName(lockpath).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (lock < 0) {
         said = "cannot open the lock " + lockpath + ": " + qt_error_string(errno);
@@ -48,10 +61,16 @@ SimEcuLinkClaim::SimEcuLinkClaim(const QString &link) {
                    ? link + " is held by a running simulator (it holds the lock " + lockpath +
                          "); not started (stop that one, or start with another XDG_DATA_HOME)"
                    : "cannot lock " + lockpath + ": " + qt_error_string(errno);
-    else if (maytake(link, said))
+    else if (maytake(link, lock, said))
         return;
     ::close(lock);
     lock = -1;
+}
+
+bool SimEcuLinkClaim::record(const QString &terminal) {
+    const QByteArray text = QFile::encodeName(terminal) + '\n';
+    return lock >= 0 && ::ftruncate(lock, 0) == 0 &&
+           ::pwrite(lock, text.constData(), size_t(text.size()), 0) == text.size();
 }
 
 SimEcuLinkClaim::~SimEcuLinkClaim() {

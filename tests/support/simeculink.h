@@ -9,16 +9,20 @@ namespace korvane::test {
 // terminal has taken its number since.
 class SimEcuLinkClaim {
   public:
-    // Takes the lock and looks at link. Granted when nothing is there, or a link into /dev/pts/
-    // (a gone simulator's, which the caller then replaces; note() says so). Anything else is
-    // left alone, the lock let go, and note() says why: a running simulator holds the lock, a
-    // link elsewhere (to a cable, even one unplugged now), a file, a lock that cannot be taken.
+    // Takes the lock and looks at link. Granted when nothing is there, or a link into the
+    // terminal the lock names (a gone simulator's, which the caller then replaces; note() says
+    // so). Anything else is left alone, the lock let go, and note() says why: a running
+    // simulator holds the lock, a link into a terminal no simulator linked (a tuner's bridge),
+    // a link elsewhere (to a cable, even one unplugged now), a file, a lock that cannot be taken.
     explicit SimEcuLinkClaim(const QString &link);
     ~SimEcuLinkClaim();
     SimEcuLinkClaim(const SimEcuLinkClaim &) = delete;
     SimEcuLinkClaim &operator=(const SimEcuLinkClaim &) = delete;
 
     bool granted() const { return lock >= 0; }
+    // Writes the terminal the simulator linked into its lock, which marks the link as its own:
+    // once the simulator is gone, only a simulator takes it over, and the program refuses it.
+    bool record(const QString &terminal);
     const QString &note() const { return said; }
 
   private:

@@ -1,14 +1,19 @@
 #include <QApplication>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "platform/focusframe.h"
 #include "platform/menukeys.h"
+#include "platform/programfolder.h"
 #include "platform/returnkey.h"
 #include "platform/workbook.h"
 
 int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // Whatever a test leaves in the program folder stays out of the tuner's own.
+    const QTemporaryDir folder;
+    korvane::setprogramfolder(folder.path());
     korvane::installreturnrule(); // as the program does
     korvane::installfocusframe();
     korvane::installmenukeys();

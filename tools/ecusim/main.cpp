@@ -80,11 +80,12 @@ int main(int argc, char **argv) {
         "Runs a simulated Korvane ECU (firmware byte 28) on a pseudo-terminal, linked as COM1:\n" +
         folder +
         "com1 in the program folder, so korvane can go online without an engine.\n"
-        "While it runs it holds a lock on com1.lock beside the link. A com1 into /dev/pts/\n"
-        "whose lock nobody holds was left by a simulator that was killed, and is replaced,\n"
-        "even when another terminal has taken its number since. A com1 whose lock a\n"
-        "running simulator holds, a link to any other device, there or not, or a file is\n"
-        "left alone, and the simulator does not start. Every change of the ECU memory is\n"
+        "While it runs it holds a lock on com1.lock beside the link, and writes into it the\n"
+        "terminal it linked. A com1 into the terminal com1.lock names, whose lock nobody\n"
+        "holds, was left by a simulator that was killed, and is replaced, even when another\n"
+        "terminal has taken its number since. A com1 whose lock a running simulator holds,\n"
+        "a link into a terminal no simulator linked (a bridge of yours), a link to any other\n"
+        "device, there or not, or a file is left alone, and the simulator does not start. Every change of the ECU memory is\n"
         "printed. Ctrl-C, SIGTERM or SIGHUP stop it; it removes com1 only while the link\n"
         "still leads to its own pseudo-terminal.");
     parser.addHelpOption();
@@ -100,7 +101,7 @@ int main(int argc, char **argv) {
     const QString link = folder + "com1";
     // Held until the end, after the link is removed: while it is held, no other simulator
     // takes this link for a killed one's.
-    const korvane::test::SimEcuLinkClaim claim(link);
+    korvane::test::SimEcuLinkClaim claim(link);
     if (!claim.granted()) {
         err << "ecusim: " << claim.note() << "\n";
         return 1;
@@ -114,6 +115,10 @@ int main(int argc, char **argv) {
     korvane::test::SimEcu ecu(1);
     if (!ecu.ok()) {
         err << "ecusim: " << ecu.error() << "\n";
+        return 1;
+    }
+    if (!claim.record(ecu.slavepath())) {
+        err << "ecusim: cannot write the terminal into the lock beside " << link << "\n";
         return 1;
     }
     out << claim.note();
