@@ -1,8 +1,8 @@
 // The data logger and the stored-log report against the simulated ECU.
-#include "core/linestate.h"
 #include "core/editorstate.h"
 #include "core/flags.h"
 #include "core/frmup1.h"
+#include "core/linestate.h"
 #include "core/mainport.h"
 #include "core/mainwindowhooks.h"
 #include "core/names.h"
@@ -28,6 +28,7 @@
 #include <QTimer>
 
 #include <array>
+#include <tuple>
 
 using namespace korvane;
 using namespace korvane::test;
@@ -58,6 +59,7 @@ class Logger : public SimLinkTest {
         const uint8_t bad[8] = {1, 2, 3, 4, 5, 6, 7, 99};
         std::copy(sum256, sum256 + 8, log.begin() + 8 * 3);
         std::copy(bad, bad + 8, log.begin() + 8 * 130);
+        log[8 * 4 + 2] = log[8 * 4 + 7] = 255; // record 4: 12750 rpm
         return log;
     }
 
@@ -164,9 +166,6 @@ TEST_F(Logger, RecordTimesAndTheReportOfEachRecord) {
     EXPECT_EQ(recordtime(3), "B:0 8.1");
     EXPECT_EQ(recordtime(128), "B:1 345.6");
     EXPECT_EQ(recordtime(3583), "B:27 9674.1");
-    QLocale::setDefault(QLocale(QLocale::German));
-    EXPECT_EQ(recordtime(1), "B:0 2,7");
-    QLocale::setDefault(QLocale::c());
 
     LogTable report;
     report.resize(27169, 17);
@@ -189,6 +188,17 @@ TEST_F(Logger, RecordTimesAndTheReportOfEachRecord) {
     for (int c = 1; c <= 8; ++c)
         EXPECT_EQ(report.text(131, c), "CRC error");
     EXPECT_TRUE(report.text(5000, 3).isEmpty()); // nothing of the old log stays below
+
+    // Times and values in the locale's decimal sign, without grouping, in the digits 0-9.
+    for (auto [name, time, rpm] : {std::tuple{"en_US", "B:0 2.7", "12750.0"},
+                                   {"de_DE", "B:0 2,7", "12750,0"},
+                                   {"fa_IR", "B:0 2\u066B7", "12750\u066B0"}}) {
+        QLocale::setDefault(QLocale(name));
+        writelogreport(report, log.data());
+        EXPECT_EQ(report.text(2, 0), time) << name;
+        EXPECT_EQ(report.text(5, 3), rpm) << name;
+    }
+    QLocale::setDefault(QLocale::c());
 }
 
 TEST_F(Logger, ReportOpensTheStoredLogUploadForItsKeywordOnly) {
