@@ -9,6 +9,7 @@
 #include "core/prefs.h"
 #include "core/upload.h"
 #include "editor/pendingcells.h"
+#include "logging/exports.h"
 #include "logging/frmfastlog.h"
 #include "logging/frmlog.h"
 #include "logging/frmlogtexts.h"
@@ -226,6 +227,7 @@ TEST_F(Logger, StoredLogUploadReportsCompleteOrBadSumLogsOnly) {
     ecu.setstoredlog(log);
     frmLog *window = form<frmLog>();
     window->Timer1->stop();
+    window->Timer1_Timer(); // a sample before the report
     uploadmode = 2;
     frmUp1 *up = form<frmUp1>();
     ecu.setreplyfault({0, false, -1, {}, false, {0x4C, 0x61}}); // bytes after the sum
@@ -255,11 +257,25 @@ TEST_F(Logger, StoredLogUploadReportsCompleteOrBadSumLogsOnly) {
     EXPECT_EQ(table().text(4, 3), "mine"); // a broken transfer leaves the table alone
     EXPECT_TRUE(mainport().PortOpen());
 
-    // Start after the report: the PC headings are back before the first sample.
+    // Start after the report begins a log of its own: the PC headings, the first sample in row
+    // 2, no cell of the report left, and a CSV of that sample alone from time 0.
     ecu.stallafter(-1);
+    window->Command2_Click();
+    window->Timer1->stop();
     window->Timer1_Timer();
-    EXPECT_EQ(table().text(0, 0), "timestamp");
-    EXPECT_EQ(table().text(0, 1), "coolant temp (C)");
+    EXPECT_EQ(window->logrow, 2);
+    int reportcells = 0;
+    for (int row = 1; row <= logrecords + 1; ++row)
+        for (int c = 0; c < 17; ++c)
+            reportcells += row != 2 && !table().text(row, c).isEmpty();
+    EXPECT_EQ(reportcells, 0);
+    ASSERT_EQ(exportcsv(table(), folder.file("log.csv"), {}), QString());
+    QFile csv(folder.file("log.csv"));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QByteArray lines = csv.readAll();
+    EXPECT_TRUE(lines.startsWith("timestamp,coolant temp (C),AFR (:1),")) << lines.left(80).data();
+    EXPECT_EQ(lines.count('\n'), 2); // the sample alone, at time 0
+    EXPECT_TRUE(lines.contains("\r\n0,")) << lines.data();
 }
 
 TEST_F(Logger, MainPortThatWillNotReopenTakesTheProgramOffline) {
