@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QScrollBar>
+#include <QTest>
 #include <QTimer>
 
 #include <array>
@@ -203,9 +204,17 @@ TEST_F(Logger, RecordTimesAndTheReportOfEachRecord) {
 }
 
 TEST_F(Logger, ReportOpensTheStoredLogUploadForItsKeywordOnly) {
-    for (auto [typed, opens] :
-         {std::pair{"quillmark", true}, {"QUILLMARK", true}, {"Quillmark", false}}) {
+    // Return typed into the password box enters, as "&Report" does.
+    for (auto [typed, opens, byreturn] : {std::tuple{"quillmark", true, false},
+                                          {"QUILLMARK", true, false},
+                                          {"Quillmark", false, false},
+                                          {"quillmark", true, true},
+                                          {"Quillmark", false, true}}) {
         uploadmode = 0;
+        frmFastlog *gate = form<frmFastlog>();
+        gate->show();
+        gate->Text1->clear();
+        QTest::keyClicks(gate->Text1, typed);
         bool opened = false;
         QTimer::singleShot(0, [&opened] {
             if (auto *up = qobject_cast<frmUp1 *>(QApplication::activeModalWidget())) {
@@ -213,11 +222,14 @@ TEST_F(Logger, ReportOpensTheStoredLogUploadForItsKeywordOnly) {
                 up->Command1_Click();
             }
         });
-        form<frmFastlog>()->Text1->setText(typed);
-        form<frmFastlog>()->cmdOk_Click();
+        if (byreturn)
+            QTest::keyClick(gate->Text1, Qt::Key_Return);
+        else
+            gate->cmdOk_Click();
         QCoreApplication::processEvents(); // the answer of a refused keyword finds no window
         EXPECT_EQ(opened, opens) << typed;
         EXPECT_EQ(uploadmode, opens ? 2 : 0) << typed;
+        EXPECT_FALSE(loaded<frmFastlog>()) << typed; // the gate closes either way
     }
 }
 
