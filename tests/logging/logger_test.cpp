@@ -115,8 +115,17 @@ TEST_F(Logger, SamplesGoToRowTwoOnwardsWithTheirChannelTexts) {
     window->Timer1_Timer();
     EXPECT_EQ(window->logGrid1->table().text(1, 0), "10");
     EXPECT_EQ(window->Label1->text(), "Logging");
-    window->Command1_Click(); // Stop, as an export does first
-    EXPECT_EQ(window->Label1->text(), "Stopped");
+    // Stop, as an export does first, and the Report before its gate opens leave the log resting.
+    for (void (frmLog::*stop)() : {&frmLog::Command1_Click, &frmLog::mnuHighspeed_Click}) {
+        window->Command2_Click();
+        window->Timer1_Timer();
+        QTimer::singleShot(0, [] { // the Report's gate closes by its Exit
+            if (loaded<frmFastlog>()) form<frmFastlog>()->Command1_Click();
+        });
+        (window->*stop)();
+        EXPECT_FALSE(window->Timer1->isActive());
+        EXPECT_EQ(window->Label1->text(), "Stopped");
+    }
     window->mnuExit_Click();
     EXPECT_TRUE(maintimer);
 }
