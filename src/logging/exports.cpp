@@ -32,21 +32,18 @@ QByteArray csvline(const LogTable &table, int row, const QString &time) {
     QString line = csvfield(time);
     for (int c = 1; c < table.cols(); ++c)
         line += ',' + csvfield(table.text(row, c));
-    return line.toLatin1() + "\r\n";
+    return line.toUtf8() + "\r\n";
 }
 
-// Milliseconds rounded to 0.1, without exponent or trailing ".0".
+// Milliseconds rounded to 0.1, without exponent or trailing zero, as the log writes numbers.
 QString plainms(double ms) {
-    QString text = QString::number(decimalround(ms, 1), 'f', 1);
-    if (text.endsWith(QStringLiteral(".0"))) text.chop(2);
-    return text;
+    return logshortnumber(decimalround(ms, 1));
 }
 
 // A report's time cell "B:n seconds" as milliseconds; empty when it holds no number.
 QString reportms(const QString &cell) {
-    bool ok = false;
-    const double seconds = QLocale().toDouble(cell.section(' ', -1), &ok);
-    return ok ? plainms(seconds * 1000) : QString();
+    const std::optional<double> seconds = lognumbervalue(cell.section(' ', -1));
+    return seconds ? plainms(*seconds * 1000) : QString();
 }
 
 // Writes the lines that write(row) makes into path atomically; empty text or the reason.
@@ -79,7 +76,7 @@ QString exporttext(const LogTable &table, const QString &path, const ExportProgr
         QString text = table.text(row, 0);
         for (int c = 1; c < table.cols(); ++c)
             text += QStringLiteral("  ") + table.text(row, c);
-        out += text.toLatin1() + "\r\n";
+        out += text.toUtf8() + "\r\n";
         return true;
     };
     QByteArray heading;
@@ -138,17 +135,15 @@ WorkbookResult exportworkbook(const LogTable &table, const ExportProgress &progr
         heading << table.text(0, c);
     std::vector<WorkbookRow> rows;
     rows.reserve(size_t(lastrow(table)));
-    // The named locale reads numbers as the system's does without asking the system each time.
-    const QLocale locale(QLocale().name());
+    const QString decimalsign = QLocale().decimalPoint(); // asked once, not for every cell
     for (int row = 1; row <= lastrow(table); ++row) {
         WorkbookRow cells;
         cells.reserve(size_t(table.cols()));
         for (int c = 0; c < table.cols(); ++c) {
             const QString &text = table.text(row, c);
-            bool number = false;
-            const double value = text.isEmpty() ? 0 : locale.toDouble(text, &number);
+            const std::optional<double> number = lognumbervalue(text, decimalsign);
             if (number)
-                cells.emplace_back(value);
+                cells.emplace_back(*number);
             else
                 cells.emplace_back(text);
         }

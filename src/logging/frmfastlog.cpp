@@ -23,6 +23,7 @@ frmFastlog::frmFastlog() {
     Text1->setGeometry(tw(240), tw(180), tw(2775), tw(315));
     cmdOk = new QPushButton("&Report", this);
     cmdOk->setGeometry(tw(240), tw(720), tw(1275), tw(375));
+    cmdOk->setDefault(true); // Return typed into the box enters the keyword, as a click does
     Command1 = new QPushButton("E&xit", this);
     Command1->setGeometry(tw(1740), tw(720), tw(1275), tw(375));
     connect(cmdOk, &QPushButton::clicked, this, &frmFastlog::cmdOk_Click);

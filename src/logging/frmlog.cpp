@@ -120,6 +120,14 @@ void frmLog::writeheaders() {
     logGrid2->table().settext(0, 0, pcheading);
 }
 
+// The table holds one log at a time: a new one starts empty, its first sample in row 2.
+void frmLog::beginlog() {
+    for (LogGrid *grid : {logGrid1, logGrid2})
+        grid->table().clearcells(0, grid->table().rows() - 1, 0, tablecols - 1);
+    writeheaders();
+    logrow = 1;
+}
+
 void frmLog::HScroll1_Change() {
     Timer1->setInterval(lograteinterval(HScroll1->value()));
 }
@@ -147,6 +155,7 @@ void frmLog::Timer1_Timer() {
         return;
     }
     LogTable &table = logGrid2->table();
+    if (table.text(0, 0) != pcheading) beginlog(); // a report gives way to a log of its own
     if (logrow > table.rows() - 2) {
         Timer1->stop();
         Label1->setText("The log table is full"); // stays, whatever the message setting
@@ -160,7 +169,6 @@ void frmLog::Timer1_Timer() {
         samplecount = 0;
         lastsecond = now.second();
     }
-    if (table.text(0, 0) != pcheading) writeheaders(); // a report's headings go
     LogTable &view = logGrid1->table();
     const int viewrow = logrow % 10 + 1;
     view.settext(viewrow, 0, QString::number(logrow));

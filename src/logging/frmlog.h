@@ -73,6 +73,8 @@ class frmLog : public QDialog {
     // Sizes the log table, smaller by 2000 rows at a time while it cannot be allocated.
     void sizetable();
     void writeheaders();
+    // Empties both grids for a new PC log under its headings, from sample 1.
+    void beginlog();
     // The height that shows the rolling view's headings and every one of its rows.
     int rollingviewheight() const;
     template <class T> void showexport();

@@ -1,10 +1,8 @@
 #include "logging/logreport.h"
 
 #include "core/names.h"
-#include "editor/numbertext.h"
+#include "logging/frmlogtexts.h"
 #include "platform/loggrid.h"
-
-#include <QLocale>
 
 namespace korvane {
 
@@ -17,13 +15,10 @@ const char *const reportheadings[9] = {"Time (s)", "CTS (c)",   "AFR (:1)",   "R
 } // namespace
 
 QString recordtime(int record) {
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return QStringLiteral("B:%1 %2").arg(record / 128).arg(locale.toString(record * 2.7, 'g', 15));
+    return QStringLiteral("B:%1 %2").arg(record / 128).arg(logshortnumber(record * 2.7));
 }
 
 void writelogreport(LogTable &table, const uint8_t *log) {
-    const QLocale locale;
     const QString crcerror = QStringLiteral("CRC error");
     table.setredraw(false);
     table.clearcells(0, table.rows() - 1, 0, table.cols() - 1);
@@ -39,7 +34,7 @@ void writelogreport(LogTable &table, const uint8_t *log) {
         for (int b = 0; b < 7; ++b) {
             const int ch = recordchannel[b];
             table.settext(r + 1, b + 1,
-                          good ? fixedtext(record[b] * chanscale[ch] + chanoffset[ch], 1, locale)
+                          good ? lognumber(record[b] * chanscale[ch] + chanoffset[ch], 1)
                                : crcerror);
         }
         table.settext(r + 1, 8, good ? QString::number(record[7]) : crcerror);

@@ -1,7 +1,9 @@
 // The log exports: text, CSV and workbook files of the log table.
+#include "core/names.h"
 #include "fulldisk.h"
 #include "logging/exports.h"
 #include "logging/exportswindows.h"
+#include "logging/frmlogtexts.h"
 #include "platform/forms.h"
 #include "platform/loggrid.h"
 #include "platform/programfolder.h"
@@ -14,8 +16,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QTime>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 using namespace korvane;
 using namespace korvane::test;
@@ -39,7 +44,7 @@ class Exports : public ::testing::Test {
     QStringList lines(const QString &path) {
         QFile file(path);
         file.open(QIODevice::ReadOnly);
-        QStringList all = QString::fromLatin1(file.readAll()).split("\r\n");
+        QStringList all = QString::fromUtf8(file.readAll()).split("\r\n");
         all.removeLast(); // after the last CR LF
         return all;
     }
@@ -199,4 +204,55 @@ TEST_F(Exports, FailuresAndCancelWriteNothing) {
     runwindow<frmExportText>();
     EXPECT_TRUE(responder.wasasked("An export error occured"));
     setprogramfolder(folder.path());
+}
+
+// Three samples in one second written by the logger's own texts in a locale: the CSV and text
+// files hold what the C locale's hold but for the decimal sign (de_DE quotes its commas), every
+// time stamp in the digits 0-9 and readable again, and the workbook every value as a number.
+TEST_F(Exports, EveryLocaleKeepsEveryDigit) {
+    initnames(); // the channel table
+    setworkbookopener([](const QString &) { return true; });
+    QStringList numbers;
+    const auto exported = [&](const char *name) {
+        QLocale::setDefault(QLocale(name));
+        LogTable log;
+        log.resize(5, 17);
+        log.settext(0, 0, "timestamp");
+        for (int r = 2; r < 5; ++r) {
+            log.settext(r, 0, logtimetext(QTime(11, 5, 7)));
+            for (int ch = 0; ch < 16; ++ch) // raw 0, 100 and 200: coolant -20 first
+                log.settext(r, ch + 1, channeltext(ch, uint8_t(100 * r - 200)));
+        }
+        exportcsv(log, folder.file("log.csv"), {});
+        exporttext(log, folder.file("log.txt"), {});
+        numbers.clear();
+        xlsxcells(exportworkbook(log, {}).path, &numbers);
+        return std::tuple{lines(folder.file("log.csv")), lines(folder.file("log.txt")),
+                          log.text(2, 0)};
+    };
+    const auto [ccsv, ctext, cstamp] = exported("C");
+    EXPECT_EQ(ccsv.value(2).left(9), "333.3,80,");
+    for (auto [name, sign, stamp] : {std::tuple{"fa_IR", "\u066B", "11:05:07"},
+                                     {"ar_EG", "\u066B", "11:05:07 \u0635"},
+                                     {"de_DE", ",", "11:05:07"},
+                                     {"es_ES", ",", "11:05:07"},
+                                     {"ko_KR", ".", "\uC624\uC804 11\uC2DC 5\uBD84 7\uCD08"}}) {
+        const auto [csv, text, written] = exported(name);
+        EXPECT_EQ(written, QString(stamp)) << name; // no zone, nor its brackets
+        EXPECT_EQ(logtimesecond(written), 39907000) << name;
+        QStringList csvwanted, textwanted;
+        for (const QString &line : ccsv) {
+            QStringList fields = line.split(',');
+            for (QString &field : fields)
+                if (field.replace('.', sign).contains(',')) field = '"' + field + '"';
+            csvwanted << fields.join(',');
+        }
+        for (QString line : ctext)
+            textwanted << line.replace('.', sign).replace(cstamp, written);
+        EXPECT_EQ(csv, csvwanted) << name;
+        EXPECT_EQ(text, textwanted) << name;
+        EXPECT_EQ(numbers.size(), 48) << name; // every value of the samples, no time stamp
+    }
+    setworkbookopener({});
+    QLocale::setDefault(QLocale::c());
 }

@@ -1,14 +1,15 @@
 // The data logger and the stored-log report against the simulated ECU.
-#include "core/linestate.h"
 #include "core/editorstate.h"
 #include "core/flags.h"
 #include "core/frmup1.h"
+#include "core/linestate.h"
 #include "core/mainport.h"
 #include "core/mainwindowhooks.h"
 #include "core/names.h"
 #include "core/prefs.h"
 #include "core/upload.h"
 #include "editor/pendingcells.h"
+#include "logging/exports.h"
 #include "logging/frmfastlog.h"
 #include "logging/frmlog.h"
 #include "logging/frmlogtexts.h"
@@ -25,9 +26,11 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QScrollBar>
+#include <QTest>
 #include <QTimer>
 
 #include <array>
+#include <tuple>
 
 using namespace korvane;
 using namespace korvane::test;
@@ -58,6 +61,7 @@ class Logger : public SimLinkTest {
         const uint8_t bad[8] = {1, 2, 3, 4, 5, 6, 7, 99};
         std::copy(sum256, sum256 + 8, log.begin() + 8 * 3);
         std::copy(bad, bad + 8, log.begin() + 8 * 130);
+        log[8 * 4 + 2] = log[8 * 4 + 7] = 255; // record 4: 12750 rpm
         return log;
     }
 
@@ -111,8 +115,17 @@ TEST_F(Logger, SamplesGoToRowTwoOnwardsWithTheirChannelTexts) {
     window->Timer1_Timer();
     EXPECT_EQ(window->logGrid1->table().text(1, 0), "10");
     EXPECT_EQ(window->Label1->text(), "Logging");
-    window->Command1_Click(); // Stop, as an export does first
-    EXPECT_EQ(window->Label1->text(), "Stopped");
+    // Stop, as an export does first, and the Report before its gate opens leave the log resting.
+    for (void (frmLog::*stop)() : {&frmLog::Command1_Click, &frmLog::mnuHighspeed_Click}) {
+        window->Command2_Click();
+        window->Timer1_Timer();
+        QTimer::singleShot(0, [] { // the Report's gate closes by its Exit
+            if (loaded<frmFastlog>()) form<frmFastlog>()->Command1_Click();
+        });
+        (window->*stop)();
+        EXPECT_FALSE(window->Timer1->isActive());
+        EXPECT_EQ(window->Label1->text(), "Stopped");
+    }
     window->mnuExit_Click();
     EXPECT_TRUE(maintimer);
 }
@@ -164,9 +177,6 @@ TEST_F(Logger, RecordTimesAndTheReportOfEachRecord) {
     EXPECT_EQ(recordtime(3), "B:0 8.1");
     EXPECT_EQ(recordtime(128), "B:1 345.6");
     EXPECT_EQ(recordtime(3583), "B:27 9674.1");
-    QLocale::setDefault(QLocale(QLocale::German));
-    EXPECT_EQ(recordtime(1), "B:0 2,7");
-    QLocale::setDefault(QLocale::c());
 
     LogTable report;
     report.resize(27169, 17);
@@ -189,12 +199,31 @@ TEST_F(Logger, RecordTimesAndTheReportOfEachRecord) {
     for (int c = 1; c <= 8; ++c)
         EXPECT_EQ(report.text(131, c), "CRC error");
     EXPECT_TRUE(report.text(5000, 3).isEmpty()); // nothing of the old log stays below
+
+    // Times and values in the locale's decimal sign, without grouping, in the digits 0-9.
+    for (auto [name, time, rpm] : {std::tuple{"en_US", "B:0 2.7", "12750.0"},
+                                   {"de_DE", "B:0 2,7", "12750,0"},
+                                   {"fa_IR", "B:0 2\u066B7", "12750\u066B0"}}) {
+        QLocale::setDefault(QLocale(name));
+        writelogreport(report, log.data());
+        EXPECT_EQ(report.text(2, 0), time) << name;
+        EXPECT_EQ(report.text(5, 3), rpm) << name;
+    }
+    QLocale::setDefault(QLocale::c());
 }
 
 TEST_F(Logger, ReportOpensTheStoredLogUploadForItsKeywordOnly) {
-    for (auto [typed, opens] :
-         {std::pair{"quillmark", true}, {"QUILLMARK", true}, {"Quillmark", false}}) {
+    // Return typed into the password box enters, as "&Report" does.
+    for (auto [typed, opens, byreturn] : {std::tuple{"quillmark", true, false},
+                                          {"QUILLMARK", true, false},
+                                          {"Quillmark", false, false},
+                                          {"quillmark", true, true},
+                                          {"Quillmark", false, true}}) {
         uploadmode = 0;
+        frmFastlog *gate = form<frmFastlog>();
+        gate->show();
+        gate->Text1->clear();
+        QTest::keyClicks(gate->Text1, typed);
         bool opened = false;
         QTimer::singleShot(0, [&opened] {
             if (auto *up = qobject_cast<frmUp1 *>(QApplication::activeModalWidget())) {
@@ -202,11 +231,14 @@ TEST_F(Logger, ReportOpensTheStoredLogUploadForItsKeywordOnly) {
                 up->Command1_Click();
             }
         });
-        form<frmFastlog>()->Text1->setText(typed);
-        form<frmFastlog>()->cmdOk_Click();
+        if (byreturn)
+            QTest::keyClick(gate->Text1, Qt::Key_Return);
+        else
+            gate->cmdOk_Click();
         QCoreApplication::processEvents(); // the answer of a refused keyword finds no window
         EXPECT_EQ(opened, opens) << typed;
         EXPECT_EQ(uploadmode, opens ? 2 : 0) << typed;
+        EXPECT_FALSE(loaded<frmFastlog>()) << typed; // the gate closes either way
     }
 }
 
@@ -216,6 +248,7 @@ TEST_F(Logger, StoredLogUploadReportsCompleteOrBadSumLogsOnly) {
     ecu.setstoredlog(log);
     frmLog *window = form<frmLog>();
     window->Timer1->stop();
+    window->Timer1_Timer(); // a sample before the report
     uploadmode = 2;
     frmUp1 *up = form<frmUp1>();
     ecu.setreplyfault({0, false, -1, {}, false, {0x4C, 0x61}}); // bytes after the sum
@@ -245,11 +278,25 @@ TEST_F(Logger, StoredLogUploadReportsCompleteOrBadSumLogsOnly) {
     EXPECT_EQ(table().text(4, 3), "mine"); // a broken transfer leaves the table alone
     EXPECT_TRUE(mainport().PortOpen());
 
-    // Start after the report: the PC headings are back before the first sample.
+    // Start after the report begins a log of its own: the PC headings, the first sample in row
+    // 2, no cell of the report left, and a CSV of that sample alone from time 0.
     ecu.stallafter(-1);
+    window->Command2_Click();
+    window->Timer1->stop();
     window->Timer1_Timer();
-    EXPECT_EQ(table().text(0, 0), "timestamp");
-    EXPECT_EQ(table().text(0, 1), "coolant temp (C)");
+    EXPECT_EQ(window->logrow, 2);
+    int reportcells = 0;
+    for (int row = 1; row <= logrecords + 1; ++row)
+        for (int c = 0; c < 17; ++c)
+            reportcells += row != 2 && !table().text(row, c).isEmpty();
+    EXPECT_EQ(reportcells, 0);
+    ASSERT_EQ(exportcsv(table(), folder.file("log.csv"), {}), QString());
+    QFile csv(folder.file("log.csv"));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QByteArray lines = csv.readAll();
+    EXPECT_TRUE(lines.startsWith("timestamp,coolant temp (C),AFR (:1),")) << lines.left(80).data();
+    EXPECT_EQ(lines.count('\n'), 2); // the sample alone, at time 0
+    EXPECT_TRUE(lines.contains("\r\n0,")) << lines.data();
 }
 
 TEST_F(Logger, MainPortThatWillNotReopenTakesTheProgramOffline) {

@@ -276,11 +276,12 @@ TEST(ReturnKey, ReturnInAnyEntryBoxOfAnyWindowPressesNoButtonUnasked)
     }
     EXPECT_EQ(walked, declaredwindows());
     // Only the windows that name a button for Return have one, and only that button is pressed:
-    // the one-button notices and the VCTi spread's "&Ok".
+    // the one-button notices, the VCTi spread's "&Ok" and the Report's keyword box.
     EXPECT_EQ(autodefaults, std::vector<std::string>{});
-    const std::vector<std::string> asked = {"frmWarn5 OK", "frmWarn6 &Ok", "frmWarn7 &Ok"};
+    const std::vector<std::string> asked = {"frmWarn5 OK", "frmWarn6 &Ok", "frmWarn7 &Ok",
+                                            "frmFastlog &Report"};
     EXPECT_EQ(defaults, asked);
-    EXPECT_EQ(presses, std::vector<std::string>{"frmWarn7 &Ok"});
+    EXPECT_EQ(presses, (std::vector<std::string>{"frmWarn7 &Ok", "frmFastlog &Report"}));
     EXPECT_EQ(firstfocus, std::vector<std::string>{});
     EXPECT_EQ(tabbed, std::vector<std::string>{});
     EXPECT_EQ(held, std::vector<std::string>{});
