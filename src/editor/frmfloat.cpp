@@ -27,6 +27,7 @@
 #include "platform/forms.h"
 #include "platform/mapgrid.h"
 #include "platform/pollrate.h"
+#include "platform/returnkey.h"
 #include "platform/twips.h"
 #include "platform/virtualkeys.h"
 
@@ -80,7 +81,7 @@ void frmFloat::buildcontrols()
 
     mapgridfloat = new MapGrid(this);
     mapgridfloat->setkeyhandler([this](QKeyEvent &event) {
-        mapkeydown(*this, *mapgridfloat, virtualkey(event), shiftmask(event));
+        mapkeydown(*this, *mapgridfloat, virtualkey(event), shiftmask(event), iskeyrepeat(event));
     });
 
     auto button = [this](const QString &text, auto handler) {
@@ -184,8 +185,10 @@ void frmFloat::Timer1_Timer()
     const LivePoll poll = getlivedata();
     // A port that closed itself takes the program offline, as the main window's loop would.
     if (poll.outcome == LivePoll::failed && loaded<frmFuel1>() &&
-        form<frmFuel1>()->droplostport())
+        form<frmFuel1>()->droplostport()) {
+        Label2->setText("offline"); // no engine speed stays up as if live
         return;
+    }
     finishpoll(poll);
     setpollrate(*Timer1, poll.outcome != LivePoll::failed, pollinterval);
     switch (pollphase % 3) {
@@ -356,7 +359,7 @@ void frmFloat::keyPressEvent(QKeyEvent *event)
         done(Accepted);
         return;
     }
-    mapkeydown(*this, *mapgridfloat, keycode, shiftmask(*event));
+    mapkeydown(*this, *mapgridfloat, keycode, shiftmask(*event), iskeyrepeat(*event));
     focusgrid(mapgridfloat);
 }
 

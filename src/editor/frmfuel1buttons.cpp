@@ -149,15 +149,17 @@ void frmFuel1::formfunctions(int keycode, MapGrid &grid)
 
 void frmFuel1::setpreferences()
 {
+    // Offline too the buttons show the cursor's mode: a window opened again would otherwise
+    // show neither button of a held axis in bold. Only online does the ECU hear of it.
     if (held(rpmhold)) {
-        if (online == flagset) setxhold(*this);
+        setxhold(*this);
         sendmapselect();
     } else {
         setxtrack(*this);
     }
     focusgrid(mapgrid);
     if (held(loadhold)) {
-        if (online == flagset) setyhold(*this);
+        setyhold(*this);
     } else {
         showpair(Command2, Command1);
         loadhold = prefoff;

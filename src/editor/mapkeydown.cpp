@@ -198,8 +198,10 @@ void pressentermessage()
                 "Information", 30, forced);
 }
 
-void mapkeydown(mapwindow &window, MapGrid &grid, int keycode, int shift)
+void mapkeydown(mapwindow &window, MapGrid &grid, int keycode, int shift, bool repeat)
 {
+    const bool steps = isarrow(keycode) || keycode == vk::pageup || keycode == vk::pagedown;
+    if (repeat && !steps) return;
     if (shift == ctrlalone) {
         if (is3d()) shiftarrow(window, grid, keycode, shift);
         focusgrid(&grid);

@@ -4,12 +4,14 @@
 #include "core/commio.h"
 #include "core/flags.h"
 #include "core/linestate.h"
+#include "core/mainport.h"
 #include "core/messages.h"
 #include "logging/crankcapture.h"
 #include "logging/crankfile.h"
 #include "logging/crankplot.h"
 #include "platform/beep.h"
 #include "platform/picturebox.h"
+#include "platform/serialport.h"
 #include "platform/programfolder.h"
 #include "platform/prompts.h"
 #include "platform/savefile.h"
@@ -82,6 +84,14 @@ void frmTrigtest::Form_Unload()
 
 void frmTrigtest::Timer1_Timer()
 {
+    // A tuner cranking for a test on a dead line would crank for nothing: the countdown stops
+    // as soon as the port is found down (a look at its input finds a hung-up line).
+    mainport().InBufferCount();
+    if (crankcountdown < 8 && takeofflineifportdead()) {
+        Timer1->stop();
+        Label1->setText(offlinetext());
+        return;
+    }
     if (crankcountdown < 8) {
         ++crankcountdown;
         if (crankcountdown < 6) Label1->setText(countdowntext.arg(5 - crankcountdown));

@@ -178,14 +178,30 @@ uint32_t MapGrid::backcolour(int row, int column) const
 
 void MapGrid::settextcolour(int row, int column, uint32_t colour)
 {
-    if (QTableWidgetItem *item = cell(row, column)) item->setForeground(tocolor(colour));
+    QTableWidgetItem *item = cell(row, column);
+    if (!item) return;
+    // A header paints a label with a colour of its own through a palette made afresh for each
+    // paint, and the style caches a new picture of the label for every such palette: the
+    // program's memory would grow as long as the grid repaints. Text in the header's own
+    // colour carries none.
+    if ((row == -1 || column == -1) && tocolor(colour) == headertext(row))
+        item->setData(Qt::ForegroundRole, QVariant());
+    else
+        item->setForeground(tocolor(colour));
 }
 
 uint32_t MapGrid::textcolour(int row, int column) const
 {
     const QTableWidgetItem *item = cell(row, column);
-    if (!item || item->foreground().style() == Qt::NoBrush) return 0;
-    return fromcolor(item->foreground().color());
+    if (!item) return 0;
+    if (item->foreground().style() != Qt::NoBrush) return fromcolor(item->foreground().color());
+    return row == -1 || column == -1 ? fromcolor(headertext(row)) : 0;
+}
+
+QColor MapGrid::headertext(int row) const
+{
+    const QHeaderView *header = row == -1 ? horizontalHeader() : verticalHeader();
+    return header->palette().color(QPalette::ButtonText);
 }
 
 void MapGrid::setmark(int row, int column, bool marked)

@@ -9,6 +9,7 @@
 #include "platform/forms.h"
 #include "platform/tabstrip.h"
 #include "responder.h"
+#include "heldkey.h"
 #include "simlink.h"
 
 #include <QComboBox>
@@ -280,4 +281,24 @@ TEST_F(OutputsOnline, ReturnInABoxStoresAndSendsNothing) {
     QTest::keyClick(w->scalarbox[4], Qt::Key_Return);
     EXPECT_FALSE(ecu.waitreceived(1, 30));
     EXPECT_EQ(curimage.settings[2][14], 0);
+}
+
+// Down held in an output's function group walks the focus and writes nothing; Space chooses
+// the option the focus reached, and only that choice goes to the ECU.
+TEST_F(OutputsOnline, ArrowsWriteNothingUntilSpaceChooses) {
+    frmOutputs *w = form<frmOutputs>();
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    w->Option1[0]->setFocus(Qt::TabFocusReason); // output 1 (ECU 0x10E6): Injection
+    ulong at = 1000;
+    holdkey(w, Qt::Key_Down, at); // the press and five repeats: six options down
+    EXPECT_FALSE(ecu.waitreceived(1, 50));
+    EXPECT_TRUE(w->Option1[0]->isChecked());
+    EXPECT_EQ(curimage.settings[14][6], 0);
+    EXPECT_EQ(QApplication::focusWidget(), w->Option1[6]);
+    holdkey(w, Qt::Key_Space, at);
+    EXPECT_EQ(takereceived(70).left(6), QByteArray::fromHex("636348" "90e606"));
+    EXPECT_FALSE(ecu.waitreceived(1, 50));
+    EXPECT_EQ(ecu.memory(0x10E6), 6);
 }

@@ -3,6 +3,7 @@
 #include "core/commio.h"
 #include "core/mainport.h"
 #include "platform/beep.h"
+#include "heldkey.h"
 #include "settingsfixture.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
@@ -153,6 +155,37 @@ TEST_F(SettingsWindow, OnlineEditsGoToTheEcuAtOnce) {
     EXPECT_TRUE(liveloop);
     EXPECT_EQ(livewrite, flagset);        // the main window's edits still go out
     EXPECT_TRUE(responder.asked.empty()); // no download reminder, no write failure
+}
+
+// Space held on a control, its repeats as the window system sends them: one write, and a
+// box ticked once shows what the ECU holds.
+TEST_F(SettingsWindow, AHeldSpaceWritesOnceAndATickBoxShowsTheEcusByte) {
+    open(true);
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    const auto focus = [this](QWidget *control) {
+        auto *pages = window->findChild<QTabWidget *>();
+        for (int page = 0; page < pages->count() && !control->isVisible(); ++page)
+            pages->setCurrentIndex(page);
+        control->setFocus(Qt::TabFocusReason);
+    };
+    ecu.clearreceived();
+    ulong at = 1000;
+    window->Text.at(12)->setText("2000");
+    focus(window->Command.at(14));
+    holdkey(window, Qt::Key_Space, at);
+    EXPECT_EQ(takereceived(70).left(6), writehead({0x63, 0x63, 0x48, 0x90, 0x88, 0x28}));
+    EXPECT_FALSE(ecu.waitreceived(1, 50));
+
+    QCheckBox *closedloop = window->Check.at(6); // ENABLE CLOSED LOOP at 0x1085
+    const bool was = closedloop->isChecked();
+    focus(closedloop);
+    holdkey(window, Qt::Key_Space, at);
+    EXPECT_EQ(takereceived(70).size(), 70);
+    EXPECT_FALSE(ecu.waitreceived(1, 50));
+    EXPECT_NE(closedloop->isChecked(), was);
+    EXPECT_EQ(ecu.memory(0x1085), closedloop->isChecked() ? 15 : 0);
 }
 
 TEST_F(SettingsWindow, OpeningAndRefillingChangeNothingAndSendNothing) {

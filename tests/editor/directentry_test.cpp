@@ -4,11 +4,10 @@
 #include "editor/inputentry.h"
 #include "editor/mapcatalogue.h"
 #include "editor/numbertext.h"
+#include "heldkey.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QWindow>
 
 using namespace korvane;
 using namespace korvane::test;
@@ -112,20 +111,6 @@ TEST_F(Editing, EnteringAShownValueAgainNeverMovesTheCell) {
     vctspread = 0;
 }
 
-// A key as the window system delivers it to a window, at a time in ms; a held key's repeats
-// come marked, or unmarked as a release and a press at one moment.
-static void windowkey(QWidget *window, QEvent::Type type, Qt::Key k, ulong at,
-                      bool marked = false) {
-    QKeyEvent key(type, k, Qt::NoModifier, k == Qt::Key_Return ? "\r" : "", marked);
-    key.setTimestamp(at);
-    QApplication::sendEvent(window->windowHandle(), &key);
-}
-static void heldrepeats(QWidget *window, Qt::Key k, ulong &at) {
-    windowkey(window, QEvent::KeyPress, k, ++at, true);
-    windowkey(window, QEvent::KeyRelease, k, ++at);
-    windowkey(window, QEvent::KeyPress, k, at);
-}
-
 TEST_F(Editing, AHeldReturnThatClosesManualEntrySendsNothingFromTheGrid) {
     goonline();
     window->mnuPwm3D_Click(1); // PWM MAP 10 at 0x1540, 24 cells a row
@@ -149,5 +134,5 @@ TEST_F(Editing, AHeldReturnThatClosesManualEntrySendsNothingFromTheGrid) {
     windowkey(window, QEvent::KeyPress, Qt::Key_PageUp, ++at);
     heldrepeats(window, Qt::Key_PageUp, at);
     windowkey(window, QEvent::KeyPress, Qt::Key_Return, ++at);
-    EXPECT_EQ(takereceived(70), writebytes({0x95, 0x8D, 53})); // 20 % is 50, three steps up
+    EXPECT_EQ(takereceived(70), writebytes({0x95, 0x8D, 56})); // 20 % is 50, six steps up
 }

@@ -4,8 +4,10 @@
 #include "editor/copyrange.h"
 #include "editor/frminput.h"
 #include "editor/frmwarn3.h"
+#include "heldkey.h"
 #include "pollprobe.h"
 
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 
@@ -171,4 +173,21 @@ TEST_F(FloatingGrid, NoPollUnderATypedEntryOpenedWithSpace)
                                    }),
               1);
     EXPECT_FALSE(polled);
+}
+
+// F1 held on the floating grid flips hold and track once; the port lost under the window
+// reads "offline" where the engine speed stood.
+TEST_F(FloatingGrid, AHeldF1FlipsOnceAndALostPortReadsOffline)
+{
+    prefs[8] = prefs[9] = prefon;
+    goonline();
+    frmFloat *f = openfloat();
+    ulong at = 1000;
+    holdkey(f, Qt::Key_F1, at);
+    EXPECT_NE(rpmhold, 0);
+    EXPECT_NE(loadhold, 0);
+    ecu.hangup();
+    f->Timer1_Timer();
+    EXPECT_EQ(online, 0);
+    EXPECT_EQ(f->Label2->text(), "offline");
 }

@@ -79,6 +79,19 @@ TEST_F(MainWindow, OpensOfflineOnTheFuelMapMaximised) {
     EXPECT_EQ(panelhold, 0);
 }
 
+// Opened again offline, the window shows in bold the mode each axis of the cursor keeps.
+TEST_F(MainWindow, OpenedAgainTheHoldAndTrackButtonsShowTheCursorsMode) {
+    for (const int16_t held : {prefon, prefoff}) {
+        rpmhold = loadhold = held;
+        reopen();
+        const bool bold = held != 0;
+        EXPECT_EQ(window->Command8->font().bold(), bold); // rpm hold
+        EXPECT_EQ(window->Command7->font().bold(), !bold);
+        EXPECT_EQ(window->Command1->font().bold(), bold); // load hold
+        EXPECT_EQ(window->Command2->font().bold(), !bold);
+    }
+}
+
 TEST_F(MainWindow, AtItsLeastWidthEveryButtonAndTheLinkStatusShowWhole) {
     // Where the screen is narrower than the window needs, the screen wins.
     const int least = frmFuel1::leastwidth();

@@ -87,6 +87,15 @@ const PollingWindow windows[] = {
     {"cranktest",
      [](SimEcu &e) { return did(hungup<frmTrigtest>(e), &frmTrigtest::timertest)->Label1->text(); },
      lost},
+    {"crankcountdown", // no cranking for nothing: the countdown stops at its next second
+     [](SimEcu &e) {
+         frmTrigtest *w = hungup<frmTrigtest>(e);
+         w->Timer1->start();
+         did(w);
+         EXPECT_FALSE(w->Timer1->isActive());
+         return w->Label1->text();
+     },
+     lost},
 };
 
 class LostPort : public SimLinkTest, public ::testing::WithParamInterface<PollingWindow> {
