@@ -11,10 +11,10 @@
 #include "logging/crankplot.h"
 #include "platform/beep.h"
 #include "platform/picturebox.h"
-#include "platform/serialport.h"
 #include "platform/programfolder.h"
 #include "platform/prompts.h"
 #include "platform/savefile.h"
+#include "platform/serialport.h"
 #include "platform/twips.h"
 
 #include <QFile>
@@ -29,8 +29,7 @@ namespace {
 const QString countdowntext = QStringLiteral("Start cranking for 10 seconds in %1 seconds");
 } // namespace
 
-frmTrigtest::frmTrigtest()
-{
+frmTrigtest::frmTrigtest() {
     setWindowTitle("Crank test");
     menubar = new QMenuBar(this);
     QMenu *file = menubar->addMenu("&File");
@@ -59,8 +58,7 @@ frmTrigtest::frmTrigtest()
     Form_Load();
 }
 
-void frmTrigtest::Form_Load()
-{
+void frmTrigtest::Form_Load() {
     clearcrankedges();
     setmaintimer(false);
     crankcountdown = 0;
@@ -76,14 +74,12 @@ void frmTrigtest::Form_Load()
 }
 
 // The live loop runs again after the test, whatever it did before.
-void frmTrigtest::Form_Unload()
-{
+void frmTrigtest::Form_Unload() {
     Timer1->stop();
     setmaintimer(true);
 }
 
-void frmTrigtest::Timer1_Timer()
-{
+void frmTrigtest::Timer1_Timer() {
     // A tuner cranking for a test on a dead line would crank for nothing: the countdown stops
     // as soon as the port is found down (a look at its input finds a hung-up line).
     mainport().InBufferCount();
@@ -103,8 +99,7 @@ void frmTrigtest::Timer1_Timer()
     }
 }
 
-void frmTrigtest::timertest()
-{
+void frmTrigtest::timertest() {
     clearcrankedges();
     CrankCapture capture;
     uint8_t reply[4]{};
@@ -128,17 +123,17 @@ void frmTrigtest::timertest()
     drawdata();
 }
 
-void frmTrigtest::drawdata() { korvane::drawdata(picGraph->canvas(), HScroll1->value()); }
+void frmTrigtest::drawdata() {
+    korvane::drawdata(picGraph->canvas(), HScroll1->value());
+}
 
-QString frmTrigtest::choosefile()
-{
+QString frmTrigtest::choosefile() {
     const QString pattern = programfolder() + "*.gpr";
     const QString path = openorcreatefiledialog("gpr files|*.gpr", "gpr", pattern);
     return path == pattern ? QString() : path;
 }
 
-void frmTrigtest::mnuExport_Click()
-{
+void frmTrigtest::mnuExport_Click() {
     if (online != flagset) return;
     const QString path = choosefile();
     if (path.isEmpty()) return;
@@ -155,8 +150,7 @@ void frmTrigtest::mnuExport_Click()
                     "Warning", 40, forced);
 }
 
-void frmTrigtest::mnuOpengpr_Click()
-{
+void frmTrigtest::mnuOpengpr_Click() {
     const QString path = choosefile();
     if (path.isEmpty()) return;
     QFile file(path);

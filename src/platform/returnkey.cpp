@@ -78,7 +78,8 @@ class ReturnRule : public QObject {
         // in its own window. A button presses on Space's release, and the window system sends
         // most repeats as a release and a press: the first of them presses, the rest find the
         // button up. Only in a box that takes typed text does a held Space type on.
-        const bool space = key.key() == Qt::Key_Space && !widget->testAttribute(Qt::WA_InputMethodEnabled);
+        const bool space =
+            key.key() == Qt::Key_Space && !widget->testAttribute(Qt::WA_InputMethodEnabled);
         if (verdict == KeyHolds::repeat && (space || isreturnkey(key))) return true;
         if (!isreturnkey(key)) return false;
         auto *button = qobject_cast<QPushButton *>(watched);

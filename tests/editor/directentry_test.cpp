@@ -12,20 +12,20 @@
 using namespace korvane;
 using namespace korvane::test;
 
-TEST(InputEntry, TypedValuesBecomeRawValuesWithinEachMapsRange)
-{
+TEST(InputEntry, TypedValuesBecomeRawValuesWithinEachMapsRange) {
     struct Case {
         int map;
         double typed;
         int raw; // -1: refused
     };
-    const Case cases[] = {{1, 50, -1},     {1, 49.99, 9998}, {1, 0, 0},        {2, -10.08, -1},
-                          {2, 10.08, -1},  {2, 0, 128},      {3, 10.07, 254},  {4, 12.5, 12},
-                          {4, 13.5, 14},   {4, -0.4, -1},    {5, -50, -1},     {5, -49, 79},
-                          {41, 100.9, 252}, {41, 101, -1},   {43, 14.7, 147},  {43, 25.58, -1},
+    const Case cases[] = {{1, 50, -1},      {1, 49.99, 9998}, {1, 0, 0},       {2, -10.08, -1},
+                          {2, 10.08, -1},   {2, 0, 128},      {3, 10.07, 254}, {4, 12.5, 12},
+                          {4, 13.5, 14},    {4, -0.4, -1},    {5, -50, -1},    {5, -49, 79},
+                          {41, 100.9, 252}, {41, 101, -1},    {43, 14.7, 147}, {43, 25.58, -1},
                           {8, 1, -1}};
     for (const Case &c : cases)
-        EXPECT_EQ(inputraw(c.map, c.typed, false, 0).value_or(-1), c.raw) << c.map << " " << c.typed;
+        EXPECT_EQ(inputraw(c.map, c.typed, false, 0).value_or(-1), c.raw)
+            << c.map << " " << c.typed;
     // Map 40 in cam degrees over a spread of 60; with no spread known nothing is accepted.
     EXPECT_EQ(inputraw(40, -30, true, 60).value_or(-1), 0);
     EXPECT_EQ(inputraw(40, 30, true, 60).value_or(-1), -1);
@@ -39,8 +39,7 @@ TEST(InputEntry, TypedValuesBecomeRawValuesWithinEachMapsRange)
     QLocale::setDefault(saved);
 }
 
-TEST_F(Editing, ManualEntryFillsAGroupAndRestoresTheLiveLoop)
-{
+TEST_F(Editing, ManualEntryFillsAGroupAndRestoresTheLiveLoop) {
     QLocale saved;
     QLocale::setDefault(QLocale(QLocale::German));
     window->mnuAFR_Click();
@@ -76,10 +75,11 @@ TEST_F(Editing, ManualEntryFillsAGroupAndRestoresTheLiveLoop)
     currpm = 2;
     curload = 3;
     QString label;
-    whilemodal<frmInput>([&] { key(Qt::Key_F7); }, [&](frmInput &w) {
-        label = w.Label1->text();
-        typeandenter("nan")(w);
-    });
+    whilemodal<frmInput>([&] { key(Qt::Key_F7); },
+                         [&](frmInput &w) {
+                             label = w.Label1->text();
+                             typeandenter("nan")(w);
+                         });
     EXPECT_EQ(label, "Value was:    12 :1");
     EXPECT_EQ(curimage.afrmap[2][3], 120);
     EXPECT_EQ(cellchanged[10][2][3], 0);

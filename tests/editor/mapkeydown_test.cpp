@@ -275,7 +275,8 @@ TEST_F(GridKeys, AHeldKeyTogglesOrRunsOnceWhileAHeldStepKeyRepeats) {
     EXPECT_EQ(beepcount(), beeps + 1);
 
     // F5 over loads 5..7, already in line: one interpolation, a select of column 6 a pass.
-    for (int l = 5; l <= 7; ++l) curimage.fuelmap[6][l] = 100;
+    for (int l = 5; l <= 7; ++l)
+        curimage.fuelmap[6][l] = 100;
     ecu.loadimage(curimage);
     calcmapsums();
     key(Qt::Key_Up, Qt::ControlModifier, 2);

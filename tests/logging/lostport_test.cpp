@@ -2,8 +2,8 @@
 // offline with the port's reason at once, and the window says why instead of showing its last
 // values as live.
 #include "config/frmsettings1.h"
-#include "core/linestate.h"
 #include "core/flags.h"
+#include "core/linestate.h"
 #include "core/mainwindowhooks.h"
 #include "graphics/frmatx.h"
 #include "graphics/frmltt.h"
