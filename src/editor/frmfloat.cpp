@@ -5,6 +5,7 @@
 #include "core/flags.h"
 #include "core/frmdec1.h"
 #include "core/livedata.h"
+#include "core/mainport.h"
 #include "core/mainwindowhooks.h"
 #include "core/mapfile.h"
 #include "core/onlineops.h"
@@ -28,6 +29,7 @@
 #include "platform/mapgrid.h"
 #include "platform/pollrate.h"
 #include "platform/returnkey.h"
+#include "platform/serialport.h"
 #include "platform/twips.h"
 #include "platform/virtualkeys.h"
 
@@ -177,10 +179,10 @@ void frmFloat::Timer1_Timer() {
     if (online == 0 || loaded<frmInput>()) return;
     const LivePoll poll = getlivedata();
     // A port that closed itself takes the program offline, as the main window's loop would.
-    if (poll.outcome == LivePoll::failed && loaded<frmFuel1>() &&
-        form<frmFuel1>()->droplostport()) {
-        Label2->setText("offline"); // no engine speed stays up as if live
-        return;
+    // The engine speed gives way first: no speed stays up as if live under the notice.
+    if (poll.outcome == LivePoll::failed && loaded<frmFuel1>() && !mainport().fault().isEmpty()) {
+        Label2->setText("offline");
+        if (form<frmFuel1>()->droplostport()) return;
     }
     finishpoll(poll);
     setpollrate(*Timer1, poll.outcome != LivePoll::failed, pollinterval);

@@ -9,7 +9,9 @@
 
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
+#include <memory>
 
 using namespace korvane;
 using namespace korvane::test;
@@ -180,8 +182,15 @@ TEST_F(FloatingGrid, AHeldF1FlipsOnceAndALostPortReadsOffline) {
     holdkey(f, Qt::Key_F1, at);
     EXPECT_NE(rpmhold, 0);
     EXPECT_NE(loadhold, 0);
+    f->Label2->setText("3200 rpm ");
+    auto undernotice = std::make_shared<QString>(); // what the label reads under the notice
+    setpromptresponder([undernotice, label = QPointer<QLabel>(f->Label2)](const PromptRequest &) {
+        if (label) *undernotice = label->text();
+        return PromptReply{};
+    });
     ecu.hangup();
     f->Timer1_Timer();
     EXPECT_EQ(online, 0);
+    EXPECT_EQ(*undernotice, "offline");
     EXPECT_EQ(f->Label2->text(), "offline");
 }
