@@ -30,11 +30,9 @@
 #include "logging/frmdiag.h"
 #include "logging/frmlog.h"
 #include "logging/frmtrigtest.h"
-#include "platform/focusframe.h"
 #include "platform/forms.h"
-#include "platform/menukeys.h"
 #include "platform/programfolder.h"
-#include "platform/returnkey.h"
+#include "platform/windowrules.h"
 
 #include <QApplication>
 
@@ -84,9 +82,7 @@ void linkmaintools() {
 int main(int argc, char **argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Korvane");
-    installreturnrule();
-    installfocusframe();
-    installmenukeys();
+    installwindowrules();
 
     // The files shipped in data/ beside the executable seed the program folder.
     const QString error = prepareprogramfolder(QApplication::applicationDirPath() + "/data");

@@ -5,6 +5,7 @@
 #include "core/flags.h"
 #include "core/frmdec1.h"
 #include "core/livedata.h"
+#include "core/mainport.h"
 #include "core/mainwindowhooks.h"
 #include "core/mapfile.h"
 #include "core/onlineops.h"
@@ -27,6 +28,8 @@
 #include "platform/forms.h"
 #include "platform/mapgrid.h"
 #include "platform/pollrate.h"
+#include "platform/returnkey.h"
+#include "platform/serialport.h"
 #include "platform/twips.h"
 #include "platform/virtualkeys.h"
 
@@ -53,26 +56,22 @@ constexpr int fkeywidth = 1290, fkeypitch = 1305;
 constexpr int chromeheight = 720;
 constexpr int pollinterval = 50;
 
-void place(QWidget *control, int left, int top, int width, int height)
-{
+void place(QWidget *control, int left, int top, int width, int height) {
     control->setGeometry(tw(left), tw(top), tw(width), tw(height));
 }
 } // namespace
 
-frmFloat::frmFloat()
-{
+frmFloat::frmFloat() {
     buildcontrols();
     Form_Load();
 }
 
-frmFloat::~frmFloat()
-{
+frmFloat::~frmFloat() {
     // Closed without done() (the program ending): the main window still gets its loop back.
     if (!unloaded) Form_Unload();
 }
 
-void frmFloat::buildcontrols()
-{
+void frmFloat::buildcontrols() {
     setWindowTitle("Floating grid");
     menubar = new QMenuBar(this);
     mnuFloatGrid = menubar->addMenu("&Floating grid");
@@ -80,7 +79,7 @@ void frmFloat::buildcontrols()
 
     mapgridfloat = new MapGrid(this);
     mapgridfloat->setkeyhandler([this](QKeyEvent &event) {
-        mapkeydown(*this, *mapgridfloat, virtualkey(event), shiftmask(event));
+        mapkeydown(*this, *mapgridfloat, virtualkey(event), shiftmask(event), iskeyrepeat(event));
     });
 
     auto button = [this](const QString &text, auto handler) {
@@ -92,7 +91,7 @@ void frmFloat::buildcontrols()
         return b;
     };
     const std::pair<int, const char *> fkeys[] = {
-        {0, "F1 track/hold toggle"}, {1, "F2 save"}, {4, "F5 interp load/Y "},
+        {0, "F1 track/hold toggle"}, {1, "F2 save"},        {4, "F5 interp load/Y "},
         {5, "F6 interp rpm/X"},      {6, "F7 mass entry "}, {7, "F8 seek"},
         {8, "F9 float off "}};
     for (auto [index, caption] : fkeys)
@@ -125,8 +124,7 @@ void frmFloat::buildcontrols()
     connect(Timer1, &QTimer::timeout, this, &frmFloat::Timer1_Timer);
 }
 
-void frmFloat::Form_Load()
-{
+void frmFloat::Form_Load() {
     pauseonline();
     initmapgrid(*mapgridfloat);
     setmapaxes(*mapgridfloat);
@@ -147,8 +145,7 @@ void frmFloat::Form_Load()
     focusgrid(mapgridfloat);
 }
 
-void frmFloat::Form_Unload()
-{
+void frmFloat::Form_Unload() {
     unloaded = true;
     Timer1->stop();
     if (loaded<frmFuel1>()) {
@@ -163,11 +160,11 @@ void frmFloat::Form_Unload()
     floatopen = 0;
 }
 
-void frmFloat::setmybar()
-{
-    const char *titles[] = {"Fuel map",           "Fuel anti-lag trim map", "Fuel auxiliary trim map",
-                            "Spark map",          "Spark anti-lag trim map", "Spark auxiliary trim map",
-                            "Spark backup map"};
+void frmFloat::setmybar() {
+    const char *titles[] = {
+        "Fuel map",        "Fuel anti-lag trim map",  "Fuel auxiliary trim map",
+        "Spark map",       "Spark anti-lag trim map", "Spark auxiliary trim map",
+        "Spark backup map"};
     if (curmap >= 1 && curmap <= 7)
         setWindowTitle(titles[curmap - 1]);
     else if (curmap >= 40 && curmap <= 42)
@@ -176,27 +173,32 @@ void frmFloat::setmybar()
         setWindowTitle("AFR target map");
 }
 
-void frmFloat::Timer1_Timer()
-{
+void frmFloat::Timer1_Timer() {
     // However the typed entry was opened over this window (Space reaches it through the grid's
     // key handler, not through typedentry), no poll may move the cursor cell it writes to.
     if (online == 0 || loaded<frmInput>()) return;
     const LivePoll poll = getlivedata();
     // A port that closed itself takes the program offline, as the main window's loop would.
-    if (poll.outcome == LivePoll::failed && loaded<frmFuel1>() &&
-        form<frmFuel1>()->droplostport())
-        return;
+    // The engine speed gives way first: no speed stays up as if live under the notice.
+    if (poll.outcome == LivePoll::failed && loaded<frmFuel1>() && !mainport().fault().isEmpty()) {
+        Label2->setText("offline");
+        if (form<frmFuel1>()->droplostport()) return;
+    }
     finishpoll(poll);
     setpollrate(*Timer1, poll.outcome != LivePoll::failed, pollinterval);
     switch (pollphase % 3) {
-    case 0: Label2->setText(QString::number(enginerpm) + " rpm "); break;
-    case 1: colourmapcells(*mapgridfloat, 0); break;
-    default: break;
+    case 0:
+        Label2->setText(QString::number(enginerpm) + " rpm ");
+        break;
+    case 1:
+        colourmapcells(*mapgridfloat, 0);
+        break;
+    default:
+        break;
     }
 }
 
-void frmFloat::finishpoll(const LivePoll &poll)
-{
+void frmFloat::finishpoll(const LivePoll &poll) {
     // Poll errors show on the main window's status label, as they would without this window.
     if (poll.outcome == LivePoll::completed) {
         if (incell(curmap, currpm, curload)) mapgridfloat->setcurrentcell(currpm, curload);
@@ -207,70 +209,64 @@ void frmFloat::finishpoll(const LivePoll &poll)
     }
 }
 
-void frmFloat::cmdSlow_MouseDown()
-{
+void frmFloat::cmdSlow_MouseDown() {
     trimstep = 1;
     showstep(*lblTrim);
     focusgrid(mapgridfloat);
 }
 
-void frmFloat::cmdFast_MouseDown()
-{
+void frmFloat::cmdFast_MouseDown() {
     trimstep = curmap == 1 ? 10 : 2;
     showstep(*lblTrim);
     focusgrid(mapgridfloat);
 }
 
-void frmFloat::Command8_MouseDown()
-{
+void frmFloat::Command8_MouseDown() {
     if (online == flagset) setxhold(*this);
     focusgrid(mapgridfloat);
     sendmapselect();
 }
 
-void frmFloat::Command7_MouseDown()
-{
+void frmFloat::Command7_MouseDown() {
     setxtrack(*this);
     focusgrid(mapgridfloat);
 }
 
 // Here the held column moves whether the rpm axis holds or tracks.
-void frmFloat::Command10_MouseDown()
-{
+void frmFloat::Command10_MouseDown() {
     xcolumndown(*this);
     focusgrid(mapgridfloat);
 }
 
-void frmFloat::Command9_MouseDown()
-{
+void frmFloat::Command9_MouseDown() {
     xcolumnup(*this);
     focusgrid(mapgridfloat);
 }
 
-void frmFloat::Command1_MouseDown()
-{
+void frmFloat::Command1_MouseDown() {
     if (online == flagset) setyhold(*this);
     focusgrid(mapgridfloat);
 }
 
-void frmFloat::Command2_MouseDown()
-{
+void frmFloat::Command2_MouseDown() {
     setytrack(*this);
     focusgrid(mapgridfloat);
 }
 
-void frmFloat::chooseload(QPushButton *selected, QPushButton *other, int16_t centre)
-{
+void frmFloat::chooseload(QPushButton *selected, QPushButton *other, int16_t centre) {
     showpair(selected, other);
     prefs[loadcentreslot] = centre;
     focusgrid(mapgridfloat);
 }
 
-void frmFloat::Command11_MouseDown() { chooseload(Command11, Command12, prefon); }
-void frmFloat::Command12_MouseDown() { chooseload(Command12, Command11, prefoff); }
+void frmFloat::Command11_MouseDown() {
+    chooseload(Command11, Command12, prefon);
+}
+void frmFloat::Command12_MouseDown() {
+    chooseload(Command12, Command11, prefoff);
+}
 
-void frmFloat::Command5_MouseDown()
-{
+void frmFloat::Command5_MouseDown() {
     if (curmap == 1 || curmap == 43)
         resettrace(fueltrace);
     else if (curmap == 4)
@@ -281,8 +277,7 @@ void frmFloat::Command5_MouseDown()
     focusgrid(mapgridfloat);
 }
 
-void frmFloat::Command3_MouseDown()
-{
+void frmFloat::Command3_MouseDown() {
     const frmfuel1links &links = fuel1links();
     const mapkind kind = mapcatalogue(curmap).kind;
     if (kind == mapkind::table16) return;
@@ -300,10 +295,11 @@ void frmFloat::Command3_MouseDown()
     colourmapcells(*mapgridfloat, 255);
 }
 
-void frmFloat::Command13_MouseDown(int index)
-{
+void frmFloat::Command13_MouseDown(int index) {
     switch (index) {
-    case 0: toggleholdtrack(*this, *mapgridfloat); break;
+    case 0:
+        toggleholdtrack(*this, *mapgridfloat);
+        break;
     case 1:
         if (loaded<frmdec1>()) form<frmdec1>()->mnuSave_Click();
         // The main window under this one names the file as its own Save would.
@@ -315,40 +311,61 @@ void frmFloat::Command13_MouseDown(int index)
         interpolateselection(index == 4, *this);
         showmapvalues(*mapgridfloat, 255);
         break;
-    case 6: typedentry(); break;
-    case 7: seekcell(*this, *mapgridfloat); break;
-    case 8: done(Accepted); return;
-    default: break;
+    case 6:
+        typedentry();
+        break;
+    case 7:
+        seekcell(*this, *mapgridfloat);
+        break;
+    case 8:
+        done(Accepted);
+        return;
+    default:
+        break;
     }
     focusgrid(mapgridfloat);
 }
 
 // The entry window keeps the main loop off itself; this window's loop rests meanwhile too,
 // so no poll runs under a typed entry.
-void frmFloat::typedentry()
-{
+void frmFloat::typedentry() {
     looppause pause(Timer1);
     directentry(*this, *mapgridfloat);
 }
 
-void frmFloat::formfunctions(int keycode, MapGrid &grid)
-{
+void frmFloat::formfunctions(int keycode, MapGrid &grid) {
     switch (keycode) {
-    case vk::f1: Command13_MouseDown(0); break;
-    case vk::f1 + 1: Command13_MouseDown(1); break;
+    case vk::f1:
+        Command13_MouseDown(0);
+        break;
+    case vk::f1 + 1:
+        Command13_MouseDown(1);
+        break;
     case vk::f1 + 2:
-    case vk::f1 + 3: beep(); break; // no map switch from this window
-    case vk::f1 + 4: Command13_MouseDown(4); break;
-    case vk::f1 + 5: Command13_MouseDown(5); break;
-    case vk::f1 + 6: typedentry(); break;
-    case vk::f1 + 7: seekcell(*this, grid); break;
-    case vk::f9: done(Accepted); break;
-    default: break;
+    case vk::f1 + 3:
+        beep();
+        break; // no map switch from this window
+    case vk::f1 + 4:
+        Command13_MouseDown(4);
+        break;
+    case vk::f1 + 5:
+        Command13_MouseDown(5);
+        break;
+    case vk::f1 + 6:
+        typedentry();
+        break;
+    case vk::f1 + 7:
+        seekcell(*this, grid);
+        break;
+    case vk::f9:
+        done(Accepted);
+        break;
+    default:
+        break;
     }
 }
 
-void frmFloat::keyPressEvent(QKeyEvent *event)
-{
+void frmFloat::keyPressEvent(QKeyEvent *event) {
     // Keys that reach the window rather than the grid; typed characters go nowhere.
     event->accept();
     const int keycode = virtualkey(*event);
@@ -356,12 +373,11 @@ void frmFloat::keyPressEvent(QKeyEvent *event)
         done(Accepted);
         return;
     }
-    mapkeydown(*this, *mapgridfloat, keycode, shiftmask(*event));
+    mapkeydown(*this, *mapgridfloat, keycode, shiftmask(*event), iskeyrepeat(*event));
     focusgrid(mapgridfloat);
 }
 
-void frmFloat::Form_Resize()
-{
+void frmFloat::Form_Resize() {
     const int menuheight = menubar->sizeHint().height();
     menubar->setGeometry(0, 0, width(), menuheight);
     const int top = totwips(menuheight);
@@ -377,13 +393,13 @@ void frmFloat::Form_Resize()
         int offset, row, width; // row -1: the bottom row
     };
     const Spot spots[] = {
-        {Command8, 2680, 0, pairwidth},   {Command7, 1480, 0, pairwidth},
-        {Label2, 6475, 0, 1560},          {Command10, 2680, 1, smallwidth},
-        {Label1, 2320, 1, 1620},          {Command9, 640, 1, smallwidth},
-        {Command1, 2680, 2, pairwidth},   {Command2, 1480, 2, pairwidth},
-        {Command11, 2680, 3, pairwidth},  {Command12, 1480, 3, pairwidth},
-        {Command5, 4185, -1, pairwidth},  {cmdSlow, 2940, -1, smallwidth},
-        {lblTrim, 2580, -1, 900},         {cmdFast, 1620, -1, smallwidth},
+        {Command8, 2680, 0, pairwidth},  {Command7, 1480, 0, pairwidth},
+        {Label2, 6475, 0, 1560},         {Command10, 2680, 1, smallwidth},
+        {Label1, 2320, 1, 1620},         {Command9, 640, 1, smallwidth},
+        {Command1, 2680, 2, pairwidth},  {Command2, 1480, 2, pairwidth},
+        {Command11, 2680, 3, pairwidth}, {Command12, 1480, 3, pairwidth},
+        {Command5, 4185, -1, pairwidth}, {cmdSlow, 2940, -1, smallwidth},
+        {lblTrim, 2580, -1, 900},        {cmdFast, 1620, -1, smallwidth},
         {Command3, 1140, -1, 900},
     };
     const int bottom = top + H - 1245;
@@ -399,14 +415,12 @@ void frmFloat::Form_Resize()
     }
 }
 
-void frmFloat::resizeEvent(QResizeEvent *event)
-{
+void frmFloat::resizeEvent(QResizeEvent *event) {
     QDialog::resizeEvent(event);
     Form_Resize();
 }
 
-void frmFloat::moveEvent(QMoveEvent *event)
-{
+void frmFloat::moveEvent(QMoveEvent *event) {
     QDialog::moveEvent(event);
     // The desktop frames the window after it is shown: fit the frame once its size is known.
     if (isVisible() && framemargins(*this) != fittedframe) {
@@ -415,8 +429,7 @@ void frmFloat::moveEvent(QMoveEvent *event)
     }
 }
 
-void frmFloat::showEvent(QShowEvent *event)
-{
+void frmFloat::showEvent(QShowEvent *event) {
     QDialog::showEvent(event);
     // The opening view: from the top-left as far as the cursor needs, in the grid at its size.
     // A window restored by the desktop keeps the view it had.
@@ -427,8 +440,7 @@ void frmFloat::showEvent(QShowEvent *event)
 
 // However it closes (F9, "F9 float off ", "E&xit", the close box), the main window gets its
 // grid and loop back once, and the next opening loads the window afresh.
-void frmFloat::done(int result)
-{
+void frmFloat::done(int result) {
     if (!unloaded) Form_Unload();
     QDialog::done(result);
     if (forminstance<frmFloat>() == this) unload<frmFloat>();

@@ -30,6 +30,7 @@
 #include "platform/mapgrid.h"
 #include "platform/picturebox.h"
 #include "platform/prompts.h"
+#include "platform/returnkey.h"
 #include "platform/virtualkeys.h"
 
 #include <QFrame>
@@ -89,7 +90,7 @@ void frmFuel1::buildcontrols() {
 
     mapgrid = new MapGrid(this);
     mapgrid->setkeyhandler([this](QKeyEvent &event) {
-        mapkeydown(*this, *mapgrid, virtualkey(event), shiftmask(event));
+        mapkeydown(*this, *mapgrid, virtualkey(event), shiftmask(event), iskeyrepeat(event));
     });
     // A narrow window shrinks a long title rather than cut it.
     lblMap = new FitLabel(QString(), QFont(QStringLiteral("Arial"), 14, QFont::Bold), this);

@@ -22,78 +22,79 @@ namespace korvane {
 namespace {
 constexpr int loadcentreslot = 3, roamgridslot = 4;
 
-bool held(int16_t flag) { return flag != 0; }
+bool held(int16_t flag) {
+    return flag != 0;
+}
 } // namespace
 
-void frmFuel1::cmdSlow_MouseDown()
-{
+void frmFuel1::cmdSlow_MouseDown() {
     trimstep = 1;
     showstep();
     focusgrid(mapgrid);
 }
 
-void frmFuel1::cmdFast_MouseDown()
-{
+void frmFuel1::cmdFast_MouseDown() {
     trimstep = curmap == 1 ? 10 : 2;
     showstep();
     focusgrid(mapgrid);
 }
 
-void frmFuel1::Command8_MouseDown()
-{
+void frmFuel1::Command8_MouseDown() {
     // Offline there is no live cell to leave: the axis stays as it is.
     if (online == flagset) setxhold(*this);
     sendmapselect();
     focusgrid(mapgrid);
 }
 
-void frmFuel1::Command7_MouseDown()
-{
+void frmFuel1::Command7_MouseDown() {
     setxtrack(*this);
     focusgrid(mapgrid);
 }
 
-void frmFuel1::Command10_MouseDown()
-{
+void frmFuel1::Command10_MouseDown() {
     if (!held(rpmhold)) return;
     xcolumndown(*this);
     focusgrid(mapgrid);
 }
 
-void frmFuel1::Command9_MouseDown()
-{
+void frmFuel1::Command9_MouseDown() {
     if (!held(rpmhold)) return;
     xcolumnup(*this);
     focusgrid(mapgrid);
 }
 
-void frmFuel1::Command1_MouseDown()
-{
+void frmFuel1::Command1_MouseDown() {
     if (online == flagset) setyhold(*this);
     focusgrid(mapgrid);
 }
 
-void frmFuel1::Command2_MouseDown()
-{
+void frmFuel1::Command2_MouseDown() {
     setytrack(*this);
     focusgrid(mapgrid);
 }
 
 // A centring or roam button: the pair shows it, the preference slot keeps it (unsaved).
-void frmFuel1::choosepreference(QPushButton *selected, QPushButton *other, int slot, int16_t value)
-{
+void frmFuel1::choosepreference(QPushButton *selected, QPushButton *other, int slot,
+                                int16_t value) {
     showpair(selected, other);
     prefs[slot] = value;
     focusgrid(mapgrid);
 }
 
-void frmFuel1::Command11_MouseDown() { choosepreference(Command11, Command12, loadcentreslot, prefon); }
-void frmFuel1::Command12_MouseDown() { choosepreference(Command12, Command11, loadcentreslot, prefoff); }
-void frmFuel1::Command14_MouseDown() { choosepreference(Command14, Command15, roamgridslot, prefon); }
-void frmFuel1::Command15_MouseDown() { choosepreference(Command15, Command14, roamgridslot, prefoff); }
+void frmFuel1::Command11_MouseDown() {
+    choosepreference(Command11, Command12, loadcentreslot, prefon);
+}
+void frmFuel1::Command12_MouseDown() {
+    choosepreference(Command12, Command11, loadcentreslot, prefoff);
+}
+void frmFuel1::Command14_MouseDown() {
+    choosepreference(Command14, Command15, roamgridslot, prefon);
+}
+void frmFuel1::Command15_MouseDown() {
+    choosepreference(Command15, Command14, roamgridslot, prefoff);
+}
 
-void frmFuel1::Command3_MouseDown()
-{
+void frmFuel1::Command3_MouseDown() {
     const frmfuel1links &links = fuel1links();
     const mapkind kind = mapcatalogue(curmap).kind;
     if (kind == mapkind::table16) {
@@ -110,13 +111,20 @@ void frmFuel1::Command3_MouseDown()
     focusgrid(mapgrid);
 }
 
-void frmFuel1::Command13_MouseDown(int index)
-{
+void frmFuel1::Command13_MouseDown(int index) {
     switch (index) {
-    case 0: toggleholdtrack(*this, *mapgrid); break;
-    case 1: mnuMainSave_Click(); break;
-    case 2: mnuRamMapGroup_Click(0); break;
-    case 3: mnuRamMapGroup_Click(3); break;
+    case 0:
+        toggleholdtrack(*this, *mapgrid);
+        break;
+    case 1:
+        mnuMainSave_Click();
+        break;
+    case 2:
+        mnuRamMapGroup_Click(0);
+        break;
+    case 3:
+        mnuRamMapGroup_Click(3);
+        break;
     case 4:
     case 5:
         if (!groupactive) break;
@@ -124,16 +132,22 @@ void frmFuel1::Command13_MouseDown(int index)
         korvane::showmapvalues(*mapgrid, 255);
         drawmap();
         break;
-    case 6: directentry(*this, *mapgrid); break;
-    case 7: seekcell(*this, *mapgrid); break;
-    case 8: mnuFloatGrid_Click(); break;
-    default: break;
+    case 6:
+        directentry(*this, *mapgrid);
+        break;
+    case 7:
+        seekcell(*this, *mapgrid);
+        break;
+    case 8:
+        mnuFloatGrid_Click();
+        break;
+    default:
+        break;
     }
     focusgrid(mapgrid);
 }
 
-void frmFuel1::formfunctions(int keycode, MapGrid &grid)
-{
+void frmFuel1::formfunctions(int keycode, MapGrid &grid) {
     const int index = keycode - vk::f1;
     if (index >= 0 && index <= 5) {
         Command13_MouseDown(index);
@@ -147,17 +161,18 @@ void frmFuel1::formfunctions(int keycode, MapGrid &grid)
     }
 }
 
-void frmFuel1::setpreferences()
-{
+void frmFuel1::setpreferences() {
+    // Offline too the buttons show the cursor's mode: a window opened again would otherwise
+    // show neither button of a held axis in bold. Only online does the ECU hear of it.
     if (held(rpmhold)) {
-        if (online == flagset) setxhold(*this);
+        setxhold(*this);
         sendmapselect();
     } else {
         setxtrack(*this);
     }
     focusgrid(mapgrid);
     if (held(loadhold)) {
-        if (online == flagset) setyhold(*this);
+        setyhold(*this);
     } else {
         showpair(Command2, Command1);
         loadhold = prefoff;

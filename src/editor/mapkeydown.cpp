@@ -27,10 +27,18 @@ namespace {
 constexpr int roamgridslot = 4;
 constexpr int ctrlalone = 2;
 
-bool is3d() { return mapcatalogue(curmap).kind != mapkind::table16; }
-bool pendingonline() { return entrypending && online == flagset; }
-bool held(int16_t flag) { return flag != 0; }
-bool isarrow(int key) { return key >= vk::left && key <= vk::down; }
+bool is3d() {
+    return mapcatalogue(curmap).kind != mapkind::table16;
+}
+bool pendingonline() {
+    return entrypending && online == flagset;
+}
+bool held(int16_t flag) {
+    return flag != 0;
+}
+bool isarrow(int key) {
+    return key >= vk::left && key <= vk::down;
+}
 
 // A step of an arrow key along the load side and the rpm side.
 struct Step {
@@ -39,32 +47,33 @@ struct Step {
 
 // The main window in "roam map" mode follows the 3D drawing on 3D maps; everything else
 // follows the grid, whose rows are the rpm side.
-Step arrowstep(const mapwindow &window, int key)
-{
+Step arrowstep(const mapwindow &window, int key) {
     const bool graph = window.ismainwindow() && prefs[roamgridslot] == 0 && is3d();
     switch (key) {
-    case vk::right: return graph ? Step{0, 1} : Step{1, 0};
-    case vk::left: return graph ? Step{0, -1} : Step{-1, 0};
-    case vk::up: return graph ? Step{1, 0} : Step{0, -1};
-    case vk::down: return graph ? Step{-1, 0} : Step{0, 1};
-    default: return {};
+    case vk::right:
+        return graph ? Step{0, 1} : Step{1, 0};
+    case vk::left:
+        return graph ? Step{0, -1} : Step{-1, 0};
+    case vk::up:
+        return graph ? Step{1, 0} : Step{0, -1};
+    case vk::down:
+        return graph ? Step{-1, 0} : Step{0, 1};
+    default:
+        return {};
     }
 }
 
 // Moves an index one step within 0..count-1.
-uint8_t stepwithin(uint8_t index, int step, int count)
-{
+uint8_t stepwithin(uint8_t index, int step, int count) {
     return uint8_t(std::clamp(int(index) + step, 0, count - 1));
 }
 
-void endgroup(MapGrid &grid)
-{
+void endgroup(MapGrid &grid) {
     groupactive = false;
     colourmapcells(grid, 255);
 }
 
-void loadmove(mapwindow &window, MapGrid &grid, int step)
-{
+void loadmove(mapwindow &window, MapGrid &grid, int step) {
     if (pendingonline()) {
         pressentermessage();
         return;
@@ -84,8 +93,7 @@ void loadmove(mapwindow &window, MapGrid &grid, int step)
     focusgrid(&grid);
 }
 
-void rpmmove(mapwindow &window, MapGrid &grid, int step)
-{
+void rpmmove(mapwindow &window, MapGrid &grid, int step) {
     if (pendingonline()) {
         pressentermessage();
         return;
@@ -111,8 +119,7 @@ void rpmmove(mapwindow &window, MapGrid &grid, int step)
     focusgrid(&grid);
 }
 
-void stepedit(mapwindow &window, MapGrid &grid, int direction)
-{
+void stepedit(mapwindow &window, MapGrid &grid, int direction) {
     if (groupactive) {
         multientry(direction, window);
         showmapvalues(grid, 255);
@@ -136,8 +143,7 @@ void stepedit(mapwindow &window, MapGrid &grid, int direction)
 
 // Online Enter without a group: the cells an entry waits for (the live poll may have moved
 // the cursor since), else the cursor cell, go to the ECU. Maps 1..7 have no such write.
-void sendcell()
-{
+void sendcell() {
     if (entrypending && !pendingcells.empty()) {
         sendcells(pendingcells);
         return;
@@ -148,8 +154,7 @@ void sendcell()
     sendcells({{curmap, row, curload}}, {}, false);
 }
 
-void commit(mapwindow &window, MapGrid &grid)
-{
+void commit(mapwindow &window, MapGrid &grid) {
     if (online == flagset && !groupactive) {
         sendcell();
         focusgrid(&grid);
@@ -165,8 +170,7 @@ void commit(mapwindow &window, MapGrid &grid)
     focusgrid(&grid);
 }
 
-void escape(mapwindow &window, MapGrid &grid)
-{
+void escape(mapwindow &window, MapGrid &grid) {
     if (pendingonline()) {
         pressentermessage();
         return;
@@ -176,8 +180,7 @@ void escape(mapwindow &window, MapGrid &grid)
     focusgrid(&grid);
 }
 
-void cyclevctview()
-{
+void cyclevctview() {
     const bool vctenabled = curimage.settings[13][11] > 0;
     if (curmap == 40 && online == flagset && vctenabled) {
         if (++vctview > 9) {
@@ -190,16 +193,16 @@ void cyclevctview()
 }
 } // namespace
 
-void pressentermessage()
-{
+void pressentermessage() {
     showmessage("You should press enter to complete each cell entry or group cell entry. Please "
                 "press enter after this message is unloaded to complete the cell entry of group "
                 "cell entry.",
                 "Information", 30, forced);
 }
 
-void mapkeydown(mapwindow &window, MapGrid &grid, int keycode, int shift)
-{
+void mapkeydown(mapwindow &window, MapGrid &grid, int keycode, int shift, bool repeat) {
+    const bool steps = isarrow(keycode) || keycode == vk::pageup || keycode == vk::pagedown;
+    if (repeat && !steps) return;
     if (shift == ctrlalone) {
         if (is3d()) shiftarrow(window, grid, keycode, shift);
         focusgrid(&grid);
@@ -219,9 +222,15 @@ void mapkeydown(mapwindow &window, MapGrid &grid, int keycode, int shift)
         return;
     }
     switch (keycode) {
-    case vk::letterV: cyclevctview(); break;
-    case vk::pageup: stepedit(window, grid, +1); return;
-    case vk::pagedown: stepedit(window, grid, -1); return;
+    case vk::letterV:
+        cyclevctview();
+        break;
+    case vk::pageup:
+        stepedit(window, grid, +1);
+        return;
+    case vk::pagedown:
+        stepedit(window, grid, -1);
+        return;
     case vk::digit9:
         window.cmdSlow_MouseDown();
         beep();
@@ -230,16 +239,22 @@ void mapkeydown(mapwindow &window, MapGrid &grid, int keycode, int shift)
         window.cmdFast_MouseDown();
         beep();
         break;
-    case vk::escape: escape(window, grid); return;
-    case vk::space: directentry(window, grid); break;
-    case vk::enter: commit(window, grid); return;
-    default: break;
+    case vk::escape:
+        escape(window, grid);
+        return;
+    case vk::space:
+        directentry(window, grid);
+        break;
+    case vk::enter:
+        commit(window, grid);
+        return;
+    default:
+        break;
     }
     focusgrid(&grid);
 }
 
-void shiftarrow(mapwindow &window, MapGrid &grid, int keycode, int)
-{
+void shiftarrow(mapwindow &window, MapGrid &grid, int keycode, int) {
     if (!isarrow(keycode)) return;
     if (entrypending) {
         pressentermessage();

@@ -4,6 +4,7 @@
 #include "core/commio.h"
 #include "core/flags.h"
 #include "core/linestate.h"
+#include "core/mainport.h"
 #include "core/messages.h"
 #include "logging/crankcapture.h"
 #include "logging/crankfile.h"
@@ -14,6 +15,7 @@
 #include "platform/prompts.h"
 #include "platform/readfile.h"
 #include "platform/savefile.h"
+#include "platform/serialport.h"
 #include "platform/twips.h"
 
 #include <QLabel>
@@ -27,8 +29,7 @@ namespace {
 const QString countdowntext = QStringLiteral("Start cranking for 10 seconds in %1 seconds");
 } // namespace
 
-frmTrigtest::frmTrigtest()
-{
+frmTrigtest::frmTrigtest() {
     setWindowTitle("Crank test");
     menubar = new QMenuBar(this);
     QMenu *file = menubar->addMenu("&File");
@@ -57,8 +58,7 @@ frmTrigtest::frmTrigtest()
     Form_Load();
 }
 
-void frmTrigtest::Form_Load()
-{
+void frmTrigtest::Form_Load() {
     clearcrankedges();
     setmaintimer(false);
     crankcountdown = 0;
@@ -74,14 +74,20 @@ void frmTrigtest::Form_Load()
 }
 
 // The live loop runs again after the test, whatever it did before.
-void frmTrigtest::Form_Unload()
-{
+void frmTrigtest::Form_Unload() {
     Timer1->stop();
     setmaintimer(true);
 }
 
-void frmTrigtest::Timer1_Timer()
-{
+void frmTrigtest::Timer1_Timer() {
+    // A tuner cranking for a test on a dead line would crank for nothing: the countdown stops
+    // as soon as the port is found down (a look at its input finds a hung-up line).
+    mainport().InBufferCount();
+    if (crankcountdown < 8 && takeofflineifportdead()) {
+        Timer1->stop();
+        Label1->setText(offlinetext());
+        return;
+    }
     if (crankcountdown < 8) {
         ++crankcountdown;
         if (crankcountdown < 6) Label1->setText(countdowntext.arg(5 - crankcountdown));
@@ -93,8 +99,7 @@ void frmTrigtest::Timer1_Timer()
     }
 }
 
-void frmTrigtest::timertest()
-{
+void frmTrigtest::timertest() {
     clearcrankedges();
     CrankCapture capture;
     uint8_t reply[4]{};
@@ -118,17 +123,17 @@ void frmTrigtest::timertest()
     drawdata();
 }
 
-void frmTrigtest::drawdata() { korvane::drawdata(picGraph->canvas(), HScroll1->value()); }
+void frmTrigtest::drawdata() {
+    korvane::drawdata(picGraph->canvas(), HScroll1->value());
+}
 
-QString frmTrigtest::choosefile()
-{
+QString frmTrigtest::choosefile() {
     const QString pattern = programfolder() + "*.gpr";
     const QString path = openorcreatefiledialog("gpr files|*.gpr", "gpr", pattern);
     return path == pattern ? QString() : path;
 }
 
-void frmTrigtest::mnuExport_Click()
-{
+void frmTrigtest::mnuExport_Click() {
     if (online != flagset) return;
     const QString path = choosefile();
     if (path.isEmpty()) return;
@@ -145,8 +150,7 @@ void frmTrigtest::mnuExport_Click()
                     "Warning", 40, forced);
 }
 
-void frmTrigtest::mnuOpengpr_Click()
-{
+void frmTrigtest::mnuOpengpr_Click() {
     const QString path = choosefile();
     if (path.isEmpty()) return;
     QByteArray text;

@@ -73,6 +73,7 @@ class MapGrid : public QTableWidget {
 
   private:
     QTableWidgetItem *cell(int row, int column) const;
+    QColor headertext(int row) const; // a header's own text colour: row -1 the column labels
     void handkey(QKeyEvent &event);
     int fullyshownrows() const;
     int fullyshowncolumns() const;

@@ -1,12 +1,9 @@
 #include "platform/returnkey.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QButtonGroup>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
-#include <algorithm>
 #include <map>
 
 namespace korvane {
@@ -18,32 +15,6 @@ bool isreturnkey(const QKeyEvent &key) {
 }
 
 namespace {
-// The options that exclude one another with this one: its button group, or else the
-// auto-exclusive buttons beside it.
-QList<QAbstractButton *> optiongroup(QAbstractButton &option) {
-    if (option.group()) return option.group()->buttons();
-    QList<QAbstractButton *> group;
-    if (!option.autoExclusive() || !option.parentWidget()) return group;
-    for (QAbstractButton *b :
-         option.parentWidget()->findChildren<QAbstractButton *>(Qt::FindDirectChildrenOnly))
-        if (b->autoExclusive() && b->isCheckable() && !b->group()) group.push_back(b);
-    return group;
-}
-
-// Tab and a window's first focus reach an option group at its chosen option, so a reflex
-// Space or arrow starts from what is chosen; with nothing chosen every option takes Tab.
-void tabtochosen(QAbstractButton &option) {
-    const QList<QAbstractButton *> group = optiongroup(option);
-    const auto chosen = std::find_if(group.begin(), group.end(), [](QAbstractButton *b) {
-        return b->isChecked() && b->isEnabled();
-    });
-    for (QAbstractButton *b : group) {
-        const Qt::FocusPolicy policy = b->focusPolicy();
-        const bool tab = chosen == group.end() || b == *chosen;
-        b->setFocusPolicy(Qt::FocusPolicy(tab ? policy | Qt::TabFocus : policy & ~Qt::TabFocus));
-    }
-}
-
 // Which window each held key belongs to: the one that got its first press. A repeat acts
 // there and nowhere else; once it reaches another window, or its own window hides, the rest of
 // the hold does nothing until the key is released and pressed again.
@@ -100,15 +71,28 @@ class ReturnRule : public QObject {
             key.accept(); // a shortcut override taken: no shortcut fires
             return true;
         }
-        if (type != QEvent::KeyPress || !isreturnkey(key)) return false;
-        // A held Return confirms nothing: its repeats press no button, answer no question and,
-        // on a map grid, send no cell again, even in its own window.
-        if (verdict == KeyHolds::repeat) return true;
+        if (type != QEvent::KeyPress) return false;
+        judged = {&key, verdict == KeyHolds::repeat};
+        // A held Return or Space confirms nothing: its repeats press no button, tick no box,
+        // choose no option, answer no question and, on a map grid, send no cell again, even
+        // in its own window. A button presses on Space's release, and the window system sends
+        // most repeats as a release and a press: the first of them presses, the rest find the
+        // button up. Only in a box that takes typed text does a held Space type on.
+        const bool space =
+            key.key() == Qt::Key_Space && !widget->testAttribute(Qt::WA_InputMethodEnabled);
+        if (verdict == KeyHolds::repeat && (space || isreturnkey(key))) return true;
+        if (!isreturnkey(key)) return false;
         auto *button = qobject_cast<QPushButton *>(watched);
         if (!button) return false;
         if (button->isEnabled()) button->click();
         return true;
     }
+
+    // The press the rule judged last, and whether it was a held key's repeat.
+    struct Judged {
+        const QKeyEvent *key = nullptr;
+        bool repeat = false;
+    } judged;
 
   private:
     KeyHolds holds;
@@ -117,18 +101,17 @@ class ReturnRule : public QObject {
     // button to make its default; an explicit default set by the window is kept.
     static void polish(QObject *watched) {
         if (auto *button = qobject_cast<QPushButton *>(watched)) button->setAutoDefault(false);
-        auto *option = qobject_cast<QAbstractButton *>(watched);
-        if (!option || !option->isCheckable() || optiongroup(*option).isEmpty()) return;
-        tabtochosen(*option);
-        QObject::connect(option, &QAbstractButton::toggled, option, [option](bool checked) {
-            if (checked) tabtochosen(*option);
-        });
     }
 };
+
+ReturnRule *rule = nullptr;
 } // namespace
 
+bool iskeyrepeat(const QKeyEvent &key) {
+    return key.isAutoRepeat() || (rule && rule->judged.key == &key && rule->judged.repeat);
+}
+
 void installreturnrule() {
-    static ReturnRule *rule = nullptr;
     if (!rule) {
         rule = new ReturnRule(qApp);
         qApp->installEventFilter(rule);

@@ -1,10 +1,11 @@
 #include "config/frmoutputs.h"
-#include "core/linestate.h"
 #include "core/calimage.h"
 #include "core/flags.h"
+#include "core/linestate.h"
 #include "core/mainport.h"
 #include "core/mainwindowhooks.h"
 #include "core/names.h"
+#include "heldkey.h"
 #include "platform/beep.h"
 #include "platform/forms.h"
 #include "platform/tabstrip.h"
@@ -148,13 +149,13 @@ TEST_F(Outputs, EnteringTheShownTextAgainNeverMovesAByte) {
 }
 
 TEST_F(Outputs, OpensWithoutEditingAndShowsEveryStoredChoice) {
-    curimage.settings[14][6] = 7;     // output 1: air con
-    curimage.settings[14][7] = 64;    // output 2: no such function
-    curimage.settings[3][0] = 255;    // PWM MAP 1 input: none
-    curimage.settings[3][12] = 31;    // PWM MAP 9 Y: the last channel
-    curimage.settings[0][2] = 31;     // last channel, ">"
-    curimage.settings[0][3] = 159;    // last channel, "<"
-    curimage.settings[0][4] = 200;    // nothing valid
+    curimage.settings[14][6] = 7;  // output 1: air con
+    curimage.settings[14][7] = 64; // output 2: no such function
+    curimage.settings[3][0] = 255; // PWM MAP 1 input: none
+    curimage.settings[3][12] = 31; // PWM MAP 9 Y: the last channel
+    curimage.settings[0][2] = 31;  // last channel, ">"
+    curimage.settings[0][3] = 159; // last channel, "<"
+    curimage.settings[0][4] = 200; // nothing valid
     frmOutputs *w = form<frmOutputs>();
     EXPECT_EQ(modified, 0);
     EXPECT_EQ(ecudirty, 0);
@@ -167,14 +168,22 @@ TEST_F(Outputs, OpensWithoutEditingAndShowsEveryStoredChoice) {
     EXPECT_EQ(w->Combo5[4]->currentIndex(), -1);
 
     w->TabStrip1->setCurrentIndex(1);
-    for (QRadioButton *option : w->Option1) EXPECT_FALSE(option->isChecked());
+    for (QRadioButton *option : w->Option1)
+        EXPECT_FALSE(option->isChecked());
     EXPECT_EQ(w->Frame2->title(), "OUTPUT 2");
     // The captions where each kind of tab, button and frame starts and ends.
     for (auto [tab, text] : {std::pair{7, "INJ 8"}, {8, "PWM 1"}, {23, "PWM 16"}})
         EXPECT_EQ(w->TabStrip1->tabText(tab), text);
-    for (auto [code, text] : {std::pair{8, "USER 1"}, {19, "USER 12"}, {20, "PWM MAP 1"},
-                              {30, "PWM MAP 11"}, {31, "Off "}, {37, "F2"}, {38, "Bytestream 1"},
-                              {53, "Bytestream 16"}, {54, "Bytestream 17 "}, {59, "Bytestream 22"}}) {
+    for (auto [code, text] : {std::pair{8, "USER 1"},
+                              {19, "USER 12"},
+                              {20, "PWM MAP 1"},
+                              {30, "PWM MAP 11"},
+                              {31, "Off "},
+                              {37, "F2"},
+                              {38, "Bytestream 1"},
+                              {53, "Bytestream 16"},
+                              {54, "Bytestream 17 "},
+                              {59, "Bytestream 22"}}) {
         EXPECT_EQ(w->Option1[code]->text(), text) << code;
         if (code < 38) {
             EXPECT_EQ(w->Frame1[code]->title(), QString(text).toUpper().trimmed()) << code;
@@ -219,10 +228,11 @@ TEST_F(OutputsOnline, EditsReachTheEcuAndTheLiveLoopComesBack) {
     frmOutputs *w = form<frmOutputs>();
     EXPECT_FALSE(timer);
     EXPECT_EQ(livewrite, flagset);
-    w->TabStrip1->setCurrentIndex(2); // output 3, ECU 0x10E8
+    w->TabStrip1->setCurrentIndex(2);      // output 3, ECU 0x10E8
     EXPECT_FALSE(ecu.waitreceived(1, 30)); // a tab change sends nothing
     w->Option1[35]->click();
-    EXPECT_EQ(takereceived(70).left(6), QByteArray::fromHex("636348" "90e823"));
+    EXPECT_EQ(takereceived(70).left(6), QByteArray::fromHex("636348"
+                                                            "90e823"));
     EXPECT_EQ(ecu.memory(0x10E8), 35);
     EXPECT_EQ(curimage.settings[14][8], 35);
 
@@ -230,7 +240,8 @@ TEST_F(OutputsOnline, EditsReachTheEcuAndTheLiveLoopComesBack) {
     EXPECT_TRUE(w->TabStrip1->rect().contains(w->TabStrip1->tabRect(23)));
     QTest::keyClick(w->TabStrip1, Qt::Key_End);
     w->Option1[59]->click();
-    EXPECT_EQ(takereceived(70).left(6), QByteArray::fromHex("636348" "90fd3b"));
+    EXPECT_EQ(takereceived(70).left(6), QByteArray::fromHex("636348"
+                                                            "90fd3b"));
     EXPECT_EQ(curimage.settings[15][13], 59);
     EXPECT_EQ(livewrite, flagset);
 
@@ -261,7 +272,8 @@ TEST_F(OutputsOnline, EditsReachTheEcuAndTheLiveLoopComesBack) {
 
     w->Combo5[3]->setCurrentIndex(63);
     emit w->Combo5[3]->activated(63);
-    EXPECT_EQ(takereceived(70).left(6), QByteArray::fromHex("636348" "90039f"));
+    EXPECT_EQ(takereceived(70).left(6), QByteArray::fromHex("636348"
+                                                            "90039f"));
     EXPECT_EQ(ecu.memory(0x1003), 159);
     w->cmdSave_Click();
     EXPECT_TRUE(timer);
@@ -274,10 +286,31 @@ TEST_F(OutputsOnline, ReturnInABoxStoresAndSendsNothing) {
     w->show();
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-    w->scalarbutton[3]->setFocus(); // AC REV's "enter" was the last button used
+    w->scalarbutton[3]->setFocus();   // AC REV's "enter" was the last button used
     w->scalarbox[3]->setText("4000"); // typed, never entered
     w->scalarbox[4]->setText("50");
     QTest::keyClick(w->scalarbox[4], Qt::Key_Return);
     EXPECT_FALSE(ecu.waitreceived(1, 30));
     EXPECT_EQ(curimage.settings[2][14], 0);
+}
+
+// Down held in an output's function group walks the focus and writes nothing; Space chooses
+// the option the focus reached, and only that choice goes to the ECU.
+TEST_F(OutputsOnline, ArrowsWriteNothingUntilSpaceChooses) {
+    frmOutputs *w = form<frmOutputs>();
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    w->Option1[0]->setFocus(Qt::TabFocusReason); // output 1 (ECU 0x10E6): Injection
+    ulong at = 1000;
+    holdkey(w, Qt::Key_Down, at); // the press and five repeats: six options down
+    EXPECT_FALSE(ecu.waitreceived(1, 50));
+    EXPECT_TRUE(w->Option1[0]->isChecked());
+    EXPECT_EQ(curimage.settings[14][6], 0);
+    EXPECT_EQ(QApplication::focusWidget(), w->Option1[6]);
+    holdkey(w, Qt::Key_Space, at);
+    EXPECT_EQ(takereceived(70).left(6), QByteArray::fromHex("636348"
+                                                            "90e606"));
+    EXPECT_FALSE(ecu.waitreceived(1, 50));
+    EXPECT_EQ(ecu.memory(0x10E6), 6);
 }

@@ -1,7 +1,8 @@
 #include "config/settingscatalogue.h"
-#include "core/linestate.h"
 #include "core/commio.h"
+#include "core/linestate.h"
 #include "core/mainport.h"
+#include "heldkey.h"
 #include "platform/beep.h"
 #include "settingsfixture.h"
 
@@ -10,6 +11,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
@@ -100,8 +102,8 @@ TEST_F(SettingsWindow, ReturnOrWheelStoreNoSettingByThemselves) {
     window->Text.at(43)->setText("100"); // WEGO ZERO CAL typed, its "enter" not pressed
     QTest::keyClick(window->Text.at(44), Qt::Key_Return);
     QComboBox *aux1 = window->Combo.at(1);
-    QWheelEvent turn(QPointF(5, 5), aux1->mapToGlobal(QPointF(5, 5)), {}, {0, -120},
-                     Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent turn(QPointF(5, 5), aux1->mapToGlobal(QPointF(5, 5)), {}, {0, -120}, Qt::NoButton,
+                     Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(aux1, &turn);
     EXPECT_EQ(std::memcmp(&before, &curimage, sizeof before), 0);
     EXPECT_EQ(modified, 0);
@@ -153,6 +155,37 @@ TEST_F(SettingsWindow, OnlineEditsGoToTheEcuAtOnce) {
     EXPECT_TRUE(liveloop);
     EXPECT_EQ(livewrite, flagset);        // the main window's edits still go out
     EXPECT_TRUE(responder.asked.empty()); // no download reminder, no write failure
+}
+
+// Space held on a control, its repeats as the window system sends them: one write, and a
+// box ticked once shows what the ECU holds.
+TEST_F(SettingsWindow, AHeldSpaceWritesOnceAndATickBoxShowsTheEcusByte) {
+    open(true);
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    const auto focus = [this](QWidget *control) {
+        auto *pages = window->findChild<QTabWidget *>();
+        for (int page = 0; page < pages->count() && !control->isVisible(); ++page)
+            pages->setCurrentIndex(page);
+        control->setFocus(Qt::TabFocusReason);
+    };
+    ecu.clearreceived();
+    ulong at = 1000;
+    window->Text.at(12)->setText("2000");
+    focus(window->Command.at(14));
+    holdkey(window, Qt::Key_Space, at);
+    EXPECT_EQ(takereceived(70).left(6), writehead({0x63, 0x63, 0x48, 0x90, 0x88, 0x28}));
+    EXPECT_FALSE(ecu.waitreceived(1, 50));
+
+    QCheckBox *closedloop = window->Check.at(6); // ENABLE CLOSED LOOP at 0x1085
+    const bool was = closedloop->isChecked();
+    focus(closedloop);
+    holdkey(window, Qt::Key_Space, at);
+    EXPECT_EQ(takereceived(70).size(), 70);
+    EXPECT_FALSE(ecu.waitreceived(1, 50));
+    EXPECT_NE(closedloop->isChecked(), was);
+    EXPECT_EQ(ecu.memory(0x1085), closedloop->isChecked() ? 15 : 0);
 }
 
 TEST_F(SettingsWindow, OpeningAndRefillingChangeNothingAndSendNothing) {
@@ -360,26 +393,26 @@ TEST_F(SettingsWindow, EveryCatalogueRowHasItsOwnAddressAndScale) {
         int over; // the byte far beyond the row's limit: its correction
     };
     const Row rows[] = {
-        {43, 47, 0x1096, "11", 11, "11", 255},      {44, 48, 0x1097, "12", 12, "12", 255},
-        {17, 15, 0x10C6, "13", 13, "13", 255},      {18, 16, 0x10C7, "14", 14, "14", 255},
-        {8, 2, 0x1099, "15", 15, "15", 255},        {4, 8, 0x108C, "16", 16, "16", 255},
-        {16, 31, 0x10BA, "51", 17, "51", 253},      {22, 22, 0x108D, "7.2", 18, "7.2", 255},
-        {29, 30, 0x10C2, "7.6", 19, "7.6", 255},    {20, 20, 0x10C9, "8", 20, "8", 255},
-        {3, 7, 0x10C3, "21", 21, "21", 255},        {19, 19, 0x10C8, "8.8", 22, "8.8", 250},
-        {23, 23, 0x109F, "9.2", 23, "9.2", 188},    {27, 28, 0x1083, "1536", 24, "1536", 255},
-        {30, 34, 0x10B8, "1600", 25, "1600", 255},  {37, 40, 0x1089, "1664", 26, "1664", 255},
-        {32, 35, 0x107F, "1.7", 27, "1.7", 80},     {36, 39, 0x105F, "1.8125", 29, "1.8", 192},
-        {40, 43, 0x102C, "12", 30, "12", 250},      {41, 44, 0x102D, "12.4", 31, "12.4", 250},
-        {45, 49, 0x10BD, "32", 32, "32", 255},      {46, 50, 0x10BE, "0.66", 33, "0.66", 250},
-        {12, 14, 0x1088, "1700", 34, "1700", 240},  {11, 9, 0x1095, "1750", 35, "1750", 240},
-        {6, 3, 0x10CE, "36", 36, "36", 255},        {7, 4, 0x10CF, "37", 37, "37", 255},
-        {10, 6, 0x10B9, "38", 38, "38", 255},       {34, 36, 0x10A9, "1950", 39, "1950", 255},
-        {47, 57, 0x10B6, "40", 40, "40", 255},      {48, 59, 0x10B7, "41", 41, "41", 255},
-        {1, 17, 0x108E, "42", 42, "42", 255},       {2, 18, 0x109A, "43", 43, "43", 255},
-        {13, 11, 0x10CB, "44", 44, "44", 50},       {25, 25, 0x108B, "9", 9, "9", 20},
-        {14, 12, 0x1094, "45", 45, "45", 255},      {21, 21, 0x10C4, "18.4", 46, "18.4", 250},
-        {5, 1, 0x10A3, "47", 47, "47", 255},        {31, 32, 0x10A0, "48", 48, "48", 255},
-        {28, 29, 0x1084, "49", 49, "49", 255},      {26, 27, 0x10CC, "0.5", 50, "0.5", 255},
+        {43, 47, 0x1096, "11", 11, "11", 255},     {44, 48, 0x1097, "12", 12, "12", 255},
+        {17, 15, 0x10C6, "13", 13, "13", 255},     {18, 16, 0x10C7, "14", 14, "14", 255},
+        {8, 2, 0x1099, "15", 15, "15", 255},       {4, 8, 0x108C, "16", 16, "16", 255},
+        {16, 31, 0x10BA, "51", 17, "51", 253},     {22, 22, 0x108D, "7.2", 18, "7.2", 255},
+        {29, 30, 0x10C2, "7.6", 19, "7.6", 255},   {20, 20, 0x10C9, "8", 20, "8", 255},
+        {3, 7, 0x10C3, "21", 21, "21", 255},       {19, 19, 0x10C8, "8.8", 22, "8.8", 250},
+        {23, 23, 0x109F, "9.2", 23, "9.2", 188},   {27, 28, 0x1083, "1536", 24, "1536", 255},
+        {30, 34, 0x10B8, "1600", 25, "1600", 255}, {37, 40, 0x1089, "1664", 26, "1664", 255},
+        {32, 35, 0x107F, "1.7", 27, "1.7", 80},    {36, 39, 0x105F, "1.8125", 29, "1.8", 192},
+        {40, 43, 0x102C, "12", 30, "12", 250},     {41, 44, 0x102D, "12.4", 31, "12.4", 250},
+        {45, 49, 0x10BD, "32", 32, "32", 255},     {46, 50, 0x10BE, "0.66", 33, "0.66", 250},
+        {12, 14, 0x1088, "1700", 34, "1700", 240}, {11, 9, 0x1095, "1750", 35, "1750", 240},
+        {6, 3, 0x10CE, "36", 36, "36", 255},       {7, 4, 0x10CF, "37", 37, "37", 255},
+        {10, 6, 0x10B9, "38", 38, "38", 255},      {34, 36, 0x10A9, "1950", 39, "1950", 255},
+        {47, 57, 0x10B6, "40", 40, "40", 255},     {48, 59, 0x10B7, "41", 41, "41", 255},
+        {1, 17, 0x108E, "42", 42, "42", 255},      {2, 18, 0x109A, "43", 43, "43", 255},
+        {13, 11, 0x10CB, "44", 44, "44", 50},      {25, 25, 0x108B, "9", 9, "9", 20},
+        {14, 12, 0x1094, "45", 45, "45", 255},     {21, 21, 0x10C4, "18.4", 46, "18.4", 250},
+        {5, 1, 0x10A3, "47", 47, "47", 255},       {31, 32, 0x10A0, "48", 48, "48", 255},
+        {28, 29, 0x1084, "49", 49, "49", 255},     {26, 27, 0x10CC, "0.5", 50, "0.5", 255},
         {33, 33, 0x1087, "51", 51, "51", 255},
     };
     ASSERT_EQ(std::size(rows), valuesettings().size());
@@ -391,9 +424,9 @@ TEST_F(SettingsWindow, EveryCatalogueRowHasItsOwnAddressAndScale) {
         EXPECT_EQ(setting(r.address), r.byte) << r.address;
 
     const std::pair<int, int> flags[] = {
-        {1, 0x1080},  {5, 0x1081},  {3, 0x1092},  {7, 0x10AD},  {9, 0x10AE},  {17, 0x10AC},
-        {11, 0x10C5}, {6, 0x1085},  {15, 0x10A6}, {16, 0x10C1}, {10, 0x10BF}, {13, 0x109B},
-        {14, 0x10A4}, {2, 0x1093},  {4, 0x1086},  {8, 0x1098},  {12, 0x109E}};
+        {1, 0x1080},  {5, 0x1081}, {3, 0x1092},  {7, 0x10AD},  {9, 0x10AE},  {17, 0x10AC},
+        {11, 0x10C5}, {6, 0x1085}, {15, 0x10A6}, {16, 0x10C1}, {10, 0x10BF}, {13, 0x109B},
+        {14, 0x10A4}, {2, 0x1093}, {4, 0x1086},  {8, 0x1098},  {12, 0x109E}};
     ASSERT_EQ(std::size(flags), flagsettings().size());
     for (auto [box, address] : flags) {
         setimagebyte(curimage, address, 7);

@@ -4,29 +4,28 @@
 #include "editor/inputentry.h"
 #include "editor/mapcatalogue.h"
 #include "editor/numbertext.h"
+#include "heldkey.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QWindow>
 
 using namespace korvane;
 using namespace korvane::test;
 
-TEST(InputEntry, TypedValuesBecomeRawValuesWithinEachMapsRange)
-{
+TEST(InputEntry, TypedValuesBecomeRawValuesWithinEachMapsRange) {
     struct Case {
         int map;
         double typed;
         int raw; // -1: refused
     };
-    const Case cases[] = {{1, 50, -1},     {1, 49.99, 9998}, {1, 0, 0},        {2, -10.08, -1},
-                          {2, 10.08, -1},  {2, 0, 128},      {3, 10.07, 254},  {4, 12.5, 12},
-                          {4, 13.5, 14},   {4, -0.4, -1},    {5, -50, -1},     {5, -49, 79},
-                          {41, 100.9, 252}, {41, 101, -1},   {43, 14.7, 147},  {43, 25.58, -1},
+    const Case cases[] = {{1, 50, -1},      {1, 49.99, 9998}, {1, 0, 0},       {2, -10.08, -1},
+                          {2, 10.08, -1},   {2, 0, 128},      {3, 10.07, 254}, {4, 12.5, 12},
+                          {4, 13.5, 14},    {4, -0.4, -1},    {5, -50, -1},    {5, -49, 79},
+                          {41, 100.9, 252}, {41, 101, -1},    {43, 14.7, 147}, {43, 25.58, -1},
                           {8, 1, -1}};
     for (const Case &c : cases)
-        EXPECT_EQ(inputraw(c.map, c.typed, false, 0).value_or(-1), c.raw) << c.map << " " << c.typed;
+        EXPECT_EQ(inputraw(c.map, c.typed, false, 0).value_or(-1), c.raw)
+            << c.map << " " << c.typed;
     // Map 40 in cam degrees over a spread of 60; with no spread known nothing is accepted.
     EXPECT_EQ(inputraw(40, -30, true, 60).value_or(-1), 0);
     EXPECT_EQ(inputraw(40, 30, true, 60).value_or(-1), -1);
@@ -40,8 +39,7 @@ TEST(InputEntry, TypedValuesBecomeRawValuesWithinEachMapsRange)
     QLocale::setDefault(saved);
 }
 
-TEST_F(Editing, ManualEntryFillsAGroupAndRestoresTheLiveLoop)
-{
+TEST_F(Editing, ManualEntryFillsAGroupAndRestoresTheLiveLoop) {
     QLocale saved;
     QLocale::setDefault(QLocale(QLocale::German));
     window->mnuAFR_Click();
@@ -77,10 +75,11 @@ TEST_F(Editing, ManualEntryFillsAGroupAndRestoresTheLiveLoop)
     currpm = 2;
     curload = 3;
     QString label;
-    whilemodal<frmInput>([&] { key(Qt::Key_F7); }, [&](frmInput &w) {
-        label = w.Label1->text();
-        typeandenter("nan")(w);
-    });
+    whilemodal<frmInput>([&] { key(Qt::Key_F7); },
+                         [&](frmInput &w) {
+                             label = w.Label1->text();
+                             typeandenter("nan")(w);
+                         });
     EXPECT_EQ(label, "Value was:    12 :1");
     EXPECT_EQ(curimage.afrmap[2][3], 120);
     EXPECT_EQ(cellchanged[10][2][3], 0);
@@ -112,20 +111,6 @@ TEST_F(Editing, EnteringAShownValueAgainNeverMovesTheCell) {
     vctspread = 0;
 }
 
-// A key as the window system delivers it to a window, at a time in ms; a held key's repeats
-// come marked, or unmarked as a release and a press at one moment.
-static void windowkey(QWidget *window, QEvent::Type type, Qt::Key k, ulong at,
-                      bool marked = false) {
-    QKeyEvent key(type, k, Qt::NoModifier, k == Qt::Key_Return ? "\r" : "", marked);
-    key.setTimestamp(at);
-    QApplication::sendEvent(window->windowHandle(), &key);
-}
-static void heldrepeats(QWidget *window, Qt::Key k, ulong &at) {
-    windowkey(window, QEvent::KeyPress, k, ++at, true);
-    windowkey(window, QEvent::KeyRelease, k, ++at);
-    windowkey(window, QEvent::KeyPress, k, at);
-}
-
 TEST_F(Editing, AHeldReturnThatClosesManualEntrySendsNothingFromTheGrid) {
     goonline();
     window->mnuPwm3D_Click(1); // PWM MAP 10 at 0x1540, 24 cells a row
@@ -149,5 +134,5 @@ TEST_F(Editing, AHeldReturnThatClosesManualEntrySendsNothingFromTheGrid) {
     windowkey(window, QEvent::KeyPress, Qt::Key_PageUp, ++at);
     heldrepeats(window, Qt::Key_PageUp, at);
     windowkey(window, QEvent::KeyPress, Qt::Key_Return, ++at);
-    EXPECT_EQ(takereceived(70), writebytes({0x95, 0x8D, 53})); // 20 % is 50, three steps up
+    EXPECT_EQ(takereceived(70), writebytes({0x95, 0x8D, 56})); // 20 % is 50, six steps up
 }

@@ -1,13 +1,17 @@
 #include "core/colours.h"
 #include "editfixture.h"
-#include "editor/frmfloat.h"
 #include "editor/copyrange.h"
+#include "editor/frmfloat.h"
 #include "editor/frminput.h"
 #include "editor/frmwarn3.h"
+#include "heldkey.h"
 #include "pollprobe.h"
 
+#include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
+#include <memory>
 
 using namespace korvane;
 using namespace korvane::test;
@@ -17,8 +21,7 @@ namespace {
 // a test calls run.
 class FloatingGrid : public Editing {
   protected:
-    frmFloat *openfloat()
-    {
+    frmFloat *openfloat() {
         window->Timer1->start();
         frmFloat *f = form<frmFloat>();
         EXPECT_FALSE(window->Timer1->isActive());
@@ -30,8 +33,7 @@ class FloatingGrid : public Editing {
         EXPECT_TRUE(QTest::qWaitForWindowActive(f));
         return f;
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         if (loaded<frmFloat>()) form<frmFloat>()->reject();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Editing::TearDown();
@@ -39,8 +41,7 @@ class FloatingGrid : public Editing {
 };
 } // namespace
 
-TEST_F(FloatingGrid, OnePgUpSendsOneTrimByteAndOnlyOneWindowPolls)
-{
+TEST_F(FloatingGrid, OnePgUpSendsOneTrimByteAndOnlyOneWindowPolls) {
     goonline();
     holdat(4, 5);
     frmFloat *f = openfloat();
@@ -61,8 +62,8 @@ TEST_F(FloatingGrid, OnePgUpSendsOneTrimByteAndOnlyOneWindowPolls)
     bool pollingundercopy = true;
     EXPECT_EQ(whilemodal<frmWarn3>([&] { f->Command3_MouseDown(); },
                                    [&](frmWarn3 &copy) {
-                                       pollingundercopy = f->Timer1->isActive() ||
-                                                          window->Timer1->isActive();
+                                       pollingundercopy =
+                                           f->Timer1->isActive() || window->Timer1->isActive();
                                        copy.reject();
                                    }),
               1);
@@ -84,13 +85,13 @@ TEST_F(FloatingGrid, OnePgUpSendsOneTrimByteAndOnlyOneWindowPolls)
     EXPECT_EQ(floatopen, 0);
 }
 
-TEST_F(FloatingGrid, OfflineButtonsKeysAndTraceOfTheAfrMap)
-{
+TEST_F(FloatingGrid, OfflineButtonsKeysAndTraceOfTheAfrMap) {
     window->mnuAFR_Click();
     curload = 28;
     colours[1] = 0x00C08040;
     for (auto *trace : {&fueltrace, &sparktrace})
-        for (auto &row : *trace) std::fill(std::begin(row), std::end(row), 0x123456u);
+        for (auto &row : *trace)
+            std::fill(std::begin(row), std::end(row), 0x123456u);
     frmFloat *f = openfloat();
     EXPECT_EQ(f->windowTitle(), "AFR target map");
     // The grid opens with the cursor in view, hiding no more columns at the left than it needs.
@@ -142,8 +143,7 @@ TEST_F(FloatingGrid, OfflineButtonsKeysAndTraceOfTheAfrMap)
 
 // A pulled cable: the floating grid's loop backs off as the main window's does, and one good
 // reply brings back its own rate.
-TEST_F(FloatingGrid, ASilentEcuLeavesTheWindowResponsive)
-{
+TEST_F(FloatingGrid, ASilentEcuLeavesTheWindowResponsive) {
     goonline();
     frmFloat *f = openfloat();
     const int live = probeticks(*f->Timer1);
@@ -156,8 +156,7 @@ TEST_F(FloatingGrid, ASilentEcuLeavesTheWindowResponsive)
 
 // Space opens the typed entry as F7 does: no poll of this window may move the cursor cell the
 // entry writes to.
-TEST_F(FloatingGrid, NoPollUnderATypedEntryOpenedWithSpace)
-{
+TEST_F(FloatingGrid, NoPollUnderATypedEntryOpenedWithSpace) {
     goonline();
     window->mnuAFR_Click();
     frmFloat *f = openfloat();
@@ -171,4 +170,27 @@ TEST_F(FloatingGrid, NoPollUnderATypedEntryOpenedWithSpace)
                                    }),
               1);
     EXPECT_FALSE(polled);
+}
+
+// F1 held on the floating grid flips hold and track once; the port lost under the window
+// reads "offline" where the engine speed stood.
+TEST_F(FloatingGrid, AHeldF1FlipsOnceAndALostPortReadsOffline) {
+    prefs[8] = prefs[9] = prefon;
+    goonline();
+    frmFloat *f = openfloat();
+    ulong at = 1000;
+    holdkey(f, Qt::Key_F1, at);
+    EXPECT_NE(rpmhold, 0);
+    EXPECT_NE(loadhold, 0);
+    f->Label2->setText("3200 rpm ");
+    auto undernotice = std::make_shared<QString>(); // what the label reads under the notice
+    setpromptresponder([undernotice, label = QPointer<QLabel>(f->Label2)](const PromptRequest &) {
+        if (label) *undernotice = label->text();
+        return PromptReply{};
+    });
+    ecu.hangup();
+    f->Timer1_Timer();
+    EXPECT_EQ(online, 0);
+    EXPECT_EQ(*undernotice, "offline");
+    EXPECT_EQ(f->Label2->text(), "offline");
 }

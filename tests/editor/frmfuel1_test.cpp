@@ -1,10 +1,10 @@
-#include "core/linestate.h"
 #include "core/buildprofile.h"
 #include "core/calimage.h"
 #include "core/colours.h"
 #include "core/editorstate.h"
 #include "core/flags.h"
 #include "core/linecheck.h"
+#include "core/linestate.h"
 #include "core/livedata.h"
 #include "core/mainwindowhooks.h"
 #include "core/mapfile.h"
@@ -77,6 +77,19 @@ TEST_F(MainWindow, OpensOfflineOnTheFuelMapMaximised) {
     EXPECT_EQ(form<frmFuel1>()->size(),
               QGuiApplication::primaryScreen()->availableGeometry().size());
     EXPECT_EQ(panelhold, 0);
+}
+
+// Opened again offline, the window shows in bold the mode each axis of the cursor keeps.
+TEST_F(MainWindow, OpenedAgainTheHoldAndTrackButtonsShowTheCursorsMode) {
+    for (const int16_t held : {prefon, prefoff}) {
+        rpmhold = loadhold = held;
+        reopen();
+        const bool bold = held != 0;
+        EXPECT_EQ(window->Command8->font().bold(), bold); // rpm hold
+        EXPECT_EQ(window->Command7->font().bold(), !bold);
+        EXPECT_EQ(window->Command1->font().bold(), bold); // load hold
+        EXPECT_EQ(window->Command2->font().bold(), !bold);
+    }
 }
 
 TEST_F(MainWindow, AtItsLeastWidthEveryButtonAndTheLinkStatusShowWhole) {

@@ -2,6 +2,7 @@
 #include "editor/delval.h"
 #include "editor/frminput.h"
 #include "editor/frmwarn5.h"
+#include "heldkey.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -254,6 +255,39 @@ TEST_F(GridKeys, AHeldReturnSendsTheCellOnceWhileAHeldPgUpStepsOnEachRepeat) {
     hold(window->mapgrid, Qt::Key_Return, 20);
     EXPECT_EQ(takereceived(70), writebytes({0x95, 0x8D, 65}));
     EXPECT_FALSE(ecu.waitreceived(1, 50));
+}
+
+// Held keys, their repeats marked or not: a key that toggles or runs a command acts once a
+// press, while PgUp steps on every repeat.
+TEST_F(GridKeys, AHeldKeyTogglesOrRunsOnceWhileAHeldStepKeyRepeats) {
+    prefs[8] = prefs[9] = prefon; // F1 may toggle both axes
+    goonline();
+    currpm = 6;
+    curload = 5;
+    ulong at = 1000;
+    holdkey(window, Qt::Key_F1, at); // both axes held, and column 6 selected, once
+    EXPECT_NE(rpmhold, 0);
+    EXPECT_NE(loadhold, 0);
+    EXPECT_EQ(takereceived(3), QByteArray("i\x06\x30"));
+    EXPECT_FALSE(ecu.waitreceived(1, 30));
+    const int beeps = beepcount();
+    holdkey(window, Qt::Key_0, at); // the coarse step, said with a beep
+    EXPECT_EQ(beepcount(), beeps + 1);
+
+    // F5 over loads 5..7, already in line: one interpolation, a select of column 6 a pass.
+    for (int l = 5; l <= 7; ++l)
+        curimage.fuelmap[6][l] = 100;
+    ecu.loadimage(curimage);
+    calcmapsums();
+    key(Qt::Key_Up, Qt::ControlModifier, 2);
+    holdkey(window, Qt::Key_F5, at);
+    EXPECT_EQ(takereceived(21 * 3), QByteArray("i\x06\x30").repeated(21));
+    EXPECT_FALSE(ecu.waitreceived(1, 30));
+
+    key(Qt::Key_Escape);
+    holdkey(window, Qt::Key_PageUp, at); // the press and its five repeats
+    EXPECT_EQ(takereceived(6), QByteArray(6, '\xA5'));
+    EXPECT_EQ(fuelcellatecu(6, 5), 160);
 }
 
 TEST_F(GridKeys, ARefusedDirectEntryIsFinalAndLocksNothing) {

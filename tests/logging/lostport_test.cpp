@@ -2,8 +2,8 @@
 // offline with the port's reason at once, and the window says why instead of showing its last
 // values as live.
 #include "config/frmsettings1.h"
-#include "core/linestate.h"
 #include "core/flags.h"
+#include "core/linestate.h"
 #include "core/mainwindowhooks.h"
 #include "graphics/frmatx.h"
 #include "graphics/frmltt.h"
@@ -86,6 +86,15 @@ const PollingWindow windows[] = {
     {"settings", [](SimEcu &e) { return did(hungup<frmSettings1>(e))->Text42->text(); }, lost},
     {"cranktest",
      [](SimEcu &e) { return did(hungup<frmTrigtest>(e), &frmTrigtest::timertest)->Label1->text(); },
+     lost},
+    {"crankcountdown", // no cranking for nothing: the countdown stops at its next second
+     [](SimEcu &e) {
+         frmTrigtest *w = hungup<frmTrigtest>(e);
+         w->Timer1->start();
+         did(w);
+         EXPECT_FALSE(w->Timer1->isActive());
+         return w->Label1->text();
+     },
      lost},
 };
 

@@ -1,9 +1,13 @@
 #include "platform/colour.h"
 #include "platform/mapgrid.h"
 
+#include <QHeaderView>
 #include <QKeyEvent>
+#include <QProxyStyle>
+#include <QStyleOption>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <set>
 
 using namespace korvane;
 
@@ -12,8 +16,7 @@ namespace {
 struct ShownGrid {
     MapGrid grid;
     std::vector<int> keys;
-    ShownGrid()
-    {
+    ShownGrid() {
         grid.setgridsize(32, 32);
         grid.setcellsize(20, 60);
         grid.resize(72 + 6 * 60 + 30, 30 + 10 * 20 + 30);
@@ -26,8 +29,7 @@ struct ShownGrid {
 };
 } // namespace
 
-TEST(MapGrid, EveryKeyGoesToTheProgramAndNothingMovesByItself)
-{
+TEST(MapGrid, EveryKeyGoesToTheProgramAndNothingMovesByItself) {
     ShownGrid shown;
     MapGrid &grid = shown.grid;
     grid.setcurrentcell(3, 4);
@@ -51,8 +53,7 @@ TEST(MapGrid, EveryKeyGoesToTheProgramAndNothingMovesByItself)
     EXPECT_EQ(grid.currentcolumn(), 4);
 }
 
-TEST(MapGrid, SettingTheCurrentCellNeverScrollsAndTheViewMovesOnlyWhenTold)
-{
+TEST(MapGrid, SettingTheCurrentCellNeverScrollsAndTheViewMovesOnlyWhenTold) {
     ShownGrid shown;
     MapGrid &grid = shown.grid;
     grid.setcurrentcell(25, 30);
@@ -79,8 +80,7 @@ TEST(MapGrid, SettingTheCurrentCellNeverScrollsAndTheViewMovesOnlyWhenTold)
     EXPECT_EQ(grid.currentrow(), 25);
 }
 
-TEST(MapGrid, CellsHeadersAndCornerHoldTheirRoles)
-{
+TEST(MapGrid, CellsHeadersAndCornerHoldTheirRoles) {
     ShownGrid shown;
     MapGrid &grid = shown.grid;
     grid.settext(-1, -1, "degrees");
@@ -108,8 +108,7 @@ TEST(MapGrid, CellsHeadersAndCornerHoldTheirRoles)
     EXPECT_EQ(grid.textcolour(0, 0), 0u);
 }
 
-TEST(MapGrid, RedrawOffNeitherHidesTheGridNorTakesItsFocus)
-{
+TEST(MapGrid, RedrawOffNeitherHidesTheGridNorTakesItsFocus) {
     ShownGrid shown;
     MapGrid &grid = shown.grid;
     ASSERT_TRUE(grid.hasFocus());
@@ -120,4 +119,41 @@ TEST(MapGrid, RedrawOffNeitherHidesTheGridNorTakesItsFocus)
     grid.setredraw(true);
     EXPECT_TRUE(grid.hasFocus());
     EXPECT_TRUE(grid.updatesEnabled());
+}
+
+namespace {
+// The palettes the header labels are painted with: the style keeps a picture of a label for
+// each palette it meets.
+class HeaderPalettes : public QProxyStyle {
+  public:
+    using QProxyStyle::QProxyStyle;
+    mutable std::set<qint64> keys;
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override {
+        if (element == CE_HeaderSection) keys.insert(option->palette.cacheKey());
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
+} // namespace
+
+// A label with a text colour of its own is painted through a palette made afresh each time:
+// every repaint of a grid that follows the live cell would keep new pictures. Labels in the
+// header's own colour repaint with the pictures they have; another colour stays.
+TEST(MapGrid, HeaderLabelsRepaintedInTheirOwnColourKeepNoNewPictures) {
+    ShownGrid shown;
+    MapGrid &grid = shown.grid;
+    auto *style = new HeaderPalettes(QStringLiteral("Fusion"));
+    style->setParent(&grid);
+    grid.horizontalHeader()->setStyle(style);
+    for (int b = 0; b < 32; ++b)
+        grid.settextcolour(-1, b, 0);
+    grid.grab();
+    const std::set<qint64> first = style->keys;
+    for (int b = 0; b < 32; ++b)
+        grid.settextcolour(-1, b, 0);
+    grid.grab();
+    EXPECT_EQ(style->keys, first);
+    EXPECT_EQ(grid.textcolour(-1, 3), 0u);
+    grid.settextcolour(-1, 3, 0x0000FF);
+    EXPECT_EQ(grid.textcolour(-1, 3), 0x0000FFu);
 }

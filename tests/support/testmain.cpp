@@ -2,10 +2,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "platform/focusframe.h"
-#include "platform/menukeys.h"
 #include "platform/programfolder.h"
-#include "platform/returnkey.h"
+#include "platform/windowrules.h"
 #include "platform/workbook.h"
 
 int main(int argc, char **argv) {
@@ -14,9 +12,7 @@ int main(int argc, char **argv) {
     // Whatever a test leaves in the program folder stays out of the tuner's own.
     const QTemporaryDir folder;
     korvane::setprogramfolder(folder.path());
-    korvane::installreturnrule(); // as the program does
-    korvane::installfocusframe();
-    korvane::installmenukeys();
+    korvane::installwindowrules(); // as the program does
     // A test never launches the desktop's spreadsheet application.
     korvane::setworkbookopener([](const QString &) { return true; });
     ::testing::InitGoogleTest(&argc, argv);
