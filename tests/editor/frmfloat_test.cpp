@@ -1,7 +1,7 @@
 #include "core/colours.h"
 #include "editfixture.h"
-#include "editor/frmfloat.h"
 #include "editor/copyrange.h"
+#include "editor/frmfloat.h"
 #include "editor/frminput.h"
 #include "editor/frmwarn3.h"
 #include "pollprobe.h"
@@ -17,8 +17,7 @@ namespace {
 // a test calls run.
 class FloatingGrid : public Editing {
   protected:
-    frmFloat *openfloat()
-    {
+    frmFloat *openfloat() {
         window->Timer1->start();
         frmFloat *f = form<frmFloat>();
         EXPECT_FALSE(window->Timer1->isActive());
@@ -30,8 +29,7 @@ class FloatingGrid : public Editing {
         EXPECT_TRUE(QTest::qWaitForWindowActive(f));
         return f;
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         if (loaded<frmFloat>()) form<frmFloat>()->reject();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Editing::TearDown();
@@ -39,8 +37,7 @@ class FloatingGrid : public Editing {
 };
 } // namespace
 
-TEST_F(FloatingGrid, OnePgUpSendsOneTrimByteAndOnlyOneWindowPolls)
-{
+TEST_F(FloatingGrid, OnePgUpSendsOneTrimByteAndOnlyOneWindowPolls) {
     goonline();
     holdat(4, 5);
     frmFloat *f = openfloat();
@@ -61,8 +58,8 @@ TEST_F(FloatingGrid, OnePgUpSendsOneTrimByteAndOnlyOneWindowPolls)
     bool pollingundercopy = true;
     EXPECT_EQ(whilemodal<frmWarn3>([&] { f->Command3_MouseDown(); },
                                    [&](frmWarn3 &copy) {
-                                       pollingundercopy = f->Timer1->isActive() ||
-                                                          window->Timer1->isActive();
+                                       pollingundercopy =
+                                           f->Timer1->isActive() || window->Timer1->isActive();
                                        copy.reject();
                                    }),
               1);
@@ -84,13 +81,13 @@ TEST_F(FloatingGrid, OnePgUpSendsOneTrimByteAndOnlyOneWindowPolls)
     EXPECT_EQ(floatopen, 0);
 }
 
-TEST_F(FloatingGrid, OfflineButtonsKeysAndTraceOfTheAfrMap)
-{
+TEST_F(FloatingGrid, OfflineButtonsKeysAndTraceOfTheAfrMap) {
     window->mnuAFR_Click();
     curload = 28;
     colours[1] = 0x00C08040;
     for (auto *trace : {&fueltrace, &sparktrace})
-        for (auto &row : *trace) std::fill(std::begin(row), std::end(row), 0x123456u);
+        for (auto &row : *trace)
+            std::fill(std::begin(row), std::end(row), 0x123456u);
     frmFloat *f = openfloat();
     EXPECT_EQ(f->windowTitle(), "AFR target map");
     // The grid opens with the cursor in view, hiding no more columns at the left than it needs.
@@ -142,13 +139,13 @@ TEST_F(FloatingGrid, OfflineButtonsKeysAndTraceOfTheAfrMap)
 
 // A pulled cable: the floating grid's loop backs off as the main window's does, and one good
 // reply brings back its own rate.
-TEST_F(FloatingGrid, ASilentEcuLeavesTheWindowResponsive)
-{
+TEST_F(FloatingGrid, ASilentEcuLeavesTheWindowResponsive) {
     goonline();
     frmFloat *f = openfloat();
-    const int live = probeticks(*f->Timer1);
+    const auto tick = [f] { f->Timer1_Timer(); };
+    EXPECT_EQ(waitingshare(*f->Timer1, tick), 0);
     ecu.setsilent(true);
-    EXPECT_GE(probeticks(*f->Timer1), live / 2) << "live " << live;
+    EXPECT_LE(waitingshare(*f->Timer1, tick), 50);
     ecu.setsilent(false);
     f->Timer1_Timer();
     EXPECT_EQ(f->Timer1->interval(), 50);
@@ -156,8 +153,7 @@ TEST_F(FloatingGrid, ASilentEcuLeavesTheWindowResponsive)
 
 // Space opens the typed entry as F7 does: no poll of this window may move the cursor cell the
 // entry writes to.
-TEST_F(FloatingGrid, NoPollUnderATypedEntryOpenedWithSpace)
-{
+TEST_F(FloatingGrid, NoPollUnderATypedEntryOpenedWithSpace) {
     goonline();
     window->mnuAFR_Click();
     frmFloat *f = openfloat();
