@@ -122,6 +122,16 @@ TEST_F(CommIo, AfterATimeoutOnlyAQueryWithNothingAfterItsAnswerCounts) {
     EXPECT_EQ(queryecu('R', late), 2);
 }
 
+// An ECU that never falls quiet: the wait for quiet gives up at its time bound while bytes still
+// arrive, says so, and leaves the line out of step.
+TEST_F(CommIo, AWaitForQuietThatRunsOutWhileBytesArriveFindsNoQuiet) {
+    marklineoutofstep();
+    ecu.setpacing(true, std::chrono::milliseconds(1));
+    ecu.stream(QByteArray(6000, 'x')); // six seconds of bytes, twice the wait's bound
+    EXPECT_FALSE(settleline(mainport()));
+    EXPECT_FALSE(lineinstep());
+}
+
 TEST(MainPort, MissingPortReportsTheOpeningStep) {
     TempProgramFolder folder;
     comport = 99; // no link, and /dev/ttyS98 does not exist

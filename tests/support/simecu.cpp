@@ -78,6 +78,11 @@ struct SimEcu::State {
         linefree = std::max(start, linefree) + perbyte;
         std::this_thread::sleep_until(linefree);
     }
+    // Queues bytes for this thread to send on its own, at the pace set now. Holds lock.
+    void queuelate(const std::vector<uint8_t> &bytes) {
+        released.insert(released.end(), bytes.begin(), bytes.end());
+        releasedpace = paced ? bytetime : std::chrono::nanoseconds(0);
+    }
     std::chrono::nanoseconds pacenow() {
         std::lock_guard<std::mutex> guard(lock);
         return paced ? bytetime : std::chrono::nanoseconds(0);
@@ -102,6 +107,7 @@ struct SimEcu::State {
     void send(const std::vector<uint8_t> &out, clock::time_point start,
               std::chrono::nanoseconds perbyte) {
         for (uint8_t byte : out) {
+            if (stop) return; // a hung-up ECU sends nothing more
             std::chrono::milliseconds delay;
             {
                 std::lock_guard<std::mutex> guard(lock);
@@ -383,10 +389,17 @@ void SimEcu::releasereplies(bool atnextbyte) {
         d->hold.after = -1;
         d->hold.releasenext = atnextbyte;
         if (!atnextbyte) {
-            d->released.insert(d->released.end(), d->hold.held.begin(), d->hold.held.end());
-            d->releasedpace = d->paced ? d->bytetime : std::chrono::nanoseconds(0);
+            d->queuelate(d->hold.held);
             d->hold.held.clear();
         }
+    }
+    (void)!::write(d->wake[1], "", 1);
+}
+
+void SimEcu::stream(const QByteArray &bytes) {
+    {
+        std::lock_guard<std::mutex> guard(d->lock);
+        d->queuelate(std::vector<uint8_t>(bytes.begin(), bytes.end()));
     }
     (void)!::write(d->wake[1], "", 1);
 }

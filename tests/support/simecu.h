@@ -57,6 +57,9 @@ class SimEcu {
     void setrefusewrites(bool refuse);  // single-setting writes answer 0
     void setrefuseaddress(int address); // writes to this address answer 0; -1: none
     void sendstale(const QByteArray &bytes); // bytes that wait in the program's input now
+    // Bytes the ECU sends on its own after the replies it owes, from its thread at the pace
+    // set now (a line that never falls quiet); the call returns at once.
+    void stream(const QByteArray &bytes);
     // A byte each way takes perbyte: 173.6 us as at 57600 baud, or less for a test's own line.
     void setpacing(bool paced, std::chrono::nanoseconds perbyte = linebyte);
     void setreplyfault(ReplyFault fault); // a fault of one of the next replies
