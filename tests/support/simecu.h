@@ -49,8 +49,8 @@ class SimEcu {
     void setfirmware(uint8_t value) { setbyte('c', value); }
     void setstoredlog(const std::vector<uint8_t> &log); // 28672 bytes
 
-    // Faults. Each applies to the bytes written to the line after it is set: the ECU settles
-    // first.
+    // Faults. Silence, a wrong reply, a stall, a refusal, a reply fault and a hold apply to the
+    // bytes written to the line after they are set: the ECU settles first.
     void setsilent(bool silent);                    // receives and logs, answers nothing
     void setwrongreply(int command, uint8_t reply); // first reply byte to command; -1: none
     void stallafter(long bytes);        // answer this many more bytes, then fall silent; -1: never
@@ -80,9 +80,9 @@ class SimEcu {
     void releasereplies(bool atnextbyte);
 
     // Waits until the ECU has read every byte written to the line before the call and sent
-    // every reply it owes (a held or stalled one is not owed); false when that takes longer
-    // than timeoutms. What the ECU saw is looked at only once it has settled, so a busy
-    // computer never leaves a byte on its way out of it.
+    // every reply it owes (a held or stalled one is not owed; one it paces, streams or holds
+    // for its latency is); false when that takes longer than timeoutms. What the ECU saw is looked
+    // at only once it has settled, so a busy computer never leaves a byte on its way out of it.
     bool settle(int timeoutms) const;
     // Settles every simulator of the process: installed as the serial port's question when a
     // wait's time is up, so a reply on its way is never taken for a timeout. True when all
