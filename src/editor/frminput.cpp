@@ -3,7 +3,6 @@
 #include "core/calimage.h"
 #include "core/editorstate.h"
 #include "editor/celltext.h"
-#include "editor/groupcells.h"
 #include "editor/gridscroll.h"
 #include "editor/inputentry.h"
 #include "editor/looppause.h"
@@ -20,8 +19,7 @@
 
 namespace korvane {
 
-frmInput::frmInput()
-{
+frmInput::frmInput() {
     setWindowTitle("Manual entry");
     Label1 = new QLabel("Enter new fill value", this);
     Label1->setFont(QFont("Arial", 10));
@@ -36,44 +34,42 @@ frmInput::frmInput()
     Form_Load();
 }
 
-void frmInput::Form_Load()
-{
+void frmInput::Form_Load() {
     mainloop.stop();
     if (!groupactive) {
         const int x = mapcatalogue(curmap).kind == mapkind::table16 ? 0 : currpm;
-        Label1->setText(valuewastext(curmap, cellvalue(curimage, curmap, x, curload), vctform(),
-                                     vctspread));
+        Label1->setText(
+            valuewastext(curmap, cellvalue(curimage, curmap, x, curload), vctform(), vctspread));
     }
     Text1->clear();
     adjustSize();
     centreonscreen(*this);
 }
 
-void frmInput::setgrid(MapGrid *grid) { gridref = grid; }
+void frmInput::setgrid(MapGrid *grid) {
+    gridref = grid;
+}
 
-void frmInput::inputentry(int x, int y) { korvane::inputentry(Text1->text(), x, y); }
+void frmInput::inputentry(int x, int y) {
+    korvane::inputentry(Text1->text(), x, y);
+}
 
-void frmInput::form_Keydown(int keycode)
-{
+void frmInput::form_Keydown(int keycode) {
     if (keycode == vk::del) {
         Text1->clear();
         return;
     }
     if (keycode != vk::enter) return;
-    if (groupactive) {
-        const GroupCells group = groupcells();
-        for (int r = group.lorpm; r <= group.hirpm; ++r)
-            for (int l = group.loload; l <= group.hiload; ++l) inputentry(r, l);
-    } else {
+    if (groupactive)
+        groupentry(Text1->text());
+    else
         inputentry(currpm, curload);
-    }
     const QPointer<MapGrid> grid = gridref;
     done(Accepted);
     focusgrid(grid);
 }
 
-bool frmInput::eventFilter(QObject *watched, QEvent *event)
-{
+bool frmInput::eventFilter(QObject *watched, QEvent *event) {
     if (watched == Text1 && event->type() == QEvent::KeyPress) {
         const int keycode = virtualkey(static_cast<QKeyEvent &>(*event));
         if (keycode == vk::enter || keycode == vk::del) {
@@ -84,8 +80,7 @@ bool frmInput::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-void frmInput::keyPressEvent(QKeyEvent *event)
-{
+void frmInput::keyPressEvent(QKeyEvent *event) {
     const int keycode = virtualkey(*event);
     if (keycode == vk::enter || keycode == vk::del)
         form_Keydown(keycode);
@@ -94,8 +89,7 @@ void frmInput::keyPressEvent(QKeyEvent *event)
 }
 
 // However it closes, the live loop is put back as it was and the next entry starts afresh.
-void frmInput::done(int result)
-{
+void frmInput::done(int result) {
     mainloop.restore();
     QDialog::done(result);
     if (forminstance<frmInput>() == this) unload<frmInput>();

@@ -15,7 +15,11 @@ QString valuewastext(int map, int raw, bool vct, int spread);
 // Stores the typed text into cell (x, y) (rpm side, load side) of the current map. A text
 // that is no number changes nothing; a number outside the map's range leaves the cell but
 // still marks it changed. A stored value marks the image edited; online, maps 40..43 then
-// wait for Enter.
+// wait for Enter. A text either shown for the cell keeps the cell's own value.
 void inputentry(const QString &text, int x, int y);
+
+// Stores the typed text as one fill value into every cell of the group, column by column, with
+// the same marks; a number outside the map's range leaves every cell but marks each.
+void groupentry(const QString &text);
 
 } // namespace korvane

@@ -74,6 +74,7 @@ int systemcontrol(int, unsigned long, void *) {
 }
 #endif
 PortControl portcontrol = systemcontrol;
+LineQuiet linequiet = nullptr;
 
 // Every exchange waits for its reply, so a USB serial adapter that holds received bytes for its
 // latency timer (16 ms on the common chips) would add that to every reply. Asks the driver to
@@ -95,6 +96,10 @@ void asklowlatency(QSerialPort &port) {
 
 void setportcontrol(PortControl control) {
     portcontrol = control ? control : systemcontrol;
+}
+
+void setlinequiet(LineQuiet quiet) {
+    linequiet = quiet;
 }
 
 SerialPort::SerialPort() : port(std::make_unique<QSerialPort>()) {}
@@ -202,10 +207,14 @@ void SerialPort::Output(const QByteArray &bytes) {
 bool SerialPort::waitforinput(int count, QDeadlineTimer deadline) {
     if (!port->isOpen()) return false;
     while (InBufferCount() < count) {
-        const qint64 remaining = deadline.remainingTime();
-        if (remaining == 0) return false;
         if (!port->isOpen()) return false;
-        port->waitForReadyRead(int(remaining < 0 ? 1000 : remaining));
+        const qint64 remaining = deadline.remainingTime();
+        if (remaining == 0) {
+            if (!linequiet || linequiet()) return InBufferCount() >= count;
+            port->waitForReadyRead(10); // a byte is still on its way
+        } else {
+            port->waitForReadyRead(int(remaining < 0 ? 1000 : remaining));
+        }
         checkerror();
     }
     return true;

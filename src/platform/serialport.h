@@ -76,4 +76,10 @@ class SerialPort {
 using PortControl = int (*)(int fd, unsigned long request, void *argument);
 void setportcontrol(PortControl control);
 
+// What a wait whose time is up asks before it gives up: true when nothing more is on its way
+// to the port. Tests install one that asks the simulated ECU, so a busy computer that delays a
+// reply never turns it into a timeout; without one (the program) a wait ends at its deadline.
+using LineQuiet = bool (*)();
+void setlinequiet(LineQuiet quiet);
+
 } // namespace korvane

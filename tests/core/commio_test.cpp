@@ -41,9 +41,10 @@ TEST_F(CommIo, TimeoutLeavesCommrxAndReportsTheCount) {
     ecu.setsilent(true);
     QElapsedTimer clock;
     clock.start();
+    const long waits = SimEcu::waitsrunout();
     commio(0);
     EXPECT_GE(clock.elapsed(), 290);
-    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_EQ(SimEcu::waitsrunout() - waits, 1); // one reply time, no more
     EXPECT_EQ(commerror, 255);
     EXPECT_EQ(commerrtext, " failcount = 30001 ");
     EXPECT_EQ(commrx, 28);
@@ -96,10 +97,9 @@ TEST_F(CommIo, QueryStopsAtTheFirstMissingByte) {
 TEST_F(CommIo, AfterATimeoutOnlyAQueryWithNothingAfterItsAnswerCounts) {
     ecu.setquery('R', {10, 20, 30, 40});
     uint8_t reply[4]{};
-    QElapsedTimer clock;
-    clock.start();
+    const long waits = SimEcu::waitsrunout();
     EXPECT_EQ(queryecu('R', reply), 4);
-    EXPECT_LT(clock.elapsed(), 100); // in step, nothing is awaited after the answer
+    EXPECT_EQ(SimEcu::waitsrunout(), waits); // in step, nothing is awaited after the answer
     ecu.holdreplies(0);
     EXPECT_EQ(queryecu('T', reply), 0);
     ecu.releasereplies(true); // T's held reply comes ahead of the next answer
@@ -120,6 +120,16 @@ TEST_F(CommIo, AfterATimeoutOnlyAQueryWithNothingAfterItsAnswerCounts) {
     EXPECT_EQ(queryecu('R', late), 4);
     ecu.stallafter(2);
     EXPECT_EQ(queryecu('R', late), 2);
+}
+
+// An ECU that never falls quiet: the wait for quiet gives up at its time bound while bytes still
+// arrive, says so, and leaves the line out of step.
+TEST_F(CommIo, AWaitForQuietThatRunsOutWhileBytesArriveFindsNoQuiet) {
+    marklineoutofstep();
+    ecu.setpacing(true, std::chrono::milliseconds(1));
+    ecu.stream(QByteArray(6000, 'x')); // six seconds of bytes, twice the wait's bound
+    EXPECT_FALSE(settleline(mainport()));
+    EXPECT_FALSE(lineinstep());
 }
 
 TEST(MainPort, MissingPortReportsTheOpeningStep) {

@@ -1,12 +1,12 @@
 // The download and upload windows against the simulated ECU: the bytes on the wire, the image
 // they leave behind, and every way a transfer can fail.
-#include "core/linestate.h"
 #include "core/buildprofile.h"
 #include "core/calimage.h"
 #include "core/flags.h"
 #include "core/frmdown1.h"
 #include "core/frmup1.h"
 #include "core/linecheck.h"
+#include "core/linestate.h"
 #include "core/mapfile.h"
 #include "core/prefs.h"
 #include "core/transferport.h"
@@ -22,10 +22,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QPushButton>
-#include <QTest>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace korvane;
@@ -160,8 +160,9 @@ TEST_F(Transfer, DownloadStopsAtTheFailingStepAndSendsNothingMore) {
     // A long reason (a port deep in a home folder) still shows its last line: the status text
     // shrinks to fit its box.
     frmDown1 *window = form<frmDown1>();
-    const QString longreason = "Unknown problem occured: /home/a-tuner-with-a-long-name/.local/share/"
-                               "korvane/com14: No such file or directory";
+    const QString longreason =
+        "Unknown problem occured: /home/a-tuner-with-a-long-name/.local/share/"
+        "korvane/com14: No such file or directory";
     viewon(window->Label1, window->ProgressBar1).status(longreason);
     QLabel *status = window->Label1;
     EXPECT_EQ(status->text(), longreason);
@@ -282,6 +283,20 @@ TEST_F(Transfer, SignatureShowsFourBytesOrNoReplyAndClosesThePort) {
     EXPECT_EQ(window->Label4->text(), "ECU firmware: no reply");
     EXPECT_FALSE(window->MSComm1->PortOpen());
     EXPECT_TRUE(sameimage(curimage, image));
+
+    // A signature that comes after the read gave up never passes for the next read's: that one
+    // fails, and the one after shows what the ECU says now.
+    ecu.setsilent(false);
+    window->Command2_Click(); // a clean read: the line is in step again
+    ecu.holdreplies(0);
+    window->Command2_Click();
+    EXPECT_EQ(window->Label4->text(), "ECU firmware: no reply");
+    ecu.setquery('F', {5, 6, 7, 8});
+    ecu.releasereplies(true);
+    window->Command2_Click();
+    EXPECT_EQ(window->Label4->text(), "ECU firmware: late reply, read again");
+    window->Command2_Click();
+    EXPECT_EQ(window->Label4->text(), "ECU firmware: B0,5,6,7,8");
 }
 
 // Return or Space at the first view of a transfer window moves no COM port and starts nothing;
@@ -302,10 +317,12 @@ TEST_F(Transfer, FirstViewTakesNoKeyAsAButtonPress) {
         EXPECT_EQ(QApplication::focusWidget(), down);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         ASSERT_EQ(QApplication::focusWidget(), up);
-        for (int i = 0; i < 14; ++i) QTest::keyClick(up, Qt::Key_Return);
+        for (int i = 0; i < 14; ++i)
+            QTest::keyClick(up, Qt::Key_Return);
         EXPECT_EQ(port->text(), "COM15");
         EXPECT_EQ(comport, 15);
-        for (int i = 0; i < 20; ++i) down->click();
+        for (int i = 0; i < 20; ++i)
+            down->click();
         EXPECT_EQ(port->text(), "COM1");
         EXPECT_EQ(comport, 1);
     };
@@ -340,4 +357,19 @@ TEST_F(Transfer, APortButtonAfterAFailedTryMovesTheNextTryToThePortShown) {
     EXPECT_EQ(down->Label1->text(), "Download complete");
     EXPECT_EQ(ecu.received(), QByteArray("JB"));
     EXPECT_TRUE(second.received().startsWith("JB"));
+}
+
+// A port button a transfer window disables (online the port is fixed) still shows its sign:
+// its text stands out dark on the button's face instead of fading into it.
+TEST_F(Transfer, ADisabledPortButtonStillShowsItsSign) {
+    for (QPushButton *button : {form<frmDown1>()->Command2, form<frmUp1>()->Command3}) {
+        button->setEnabled(false);
+        const QImage seen = button->grab().toImage();
+        const QRect inside = seen.rect().adjusted(3, 3, -3, -3); // within the frame
+        int darkest = 255;
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                darkest = std::min(darkest, qGray(seen.pixel(x, y)));
+        EXPECT_GE(qGray(seen.pixel(inside.left(), inside.center().y())) - darkest, 64);
+    }
 }

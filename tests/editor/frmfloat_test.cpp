@@ -146,9 +146,10 @@ TEST_F(FloatingGrid, OfflineButtonsKeysAndTraceOfTheAfrMap) {
 TEST_F(FloatingGrid, ASilentEcuLeavesTheWindowResponsive) {
     goonline();
     frmFloat *f = openfloat();
-    const int live = probeticks(*f->Timer1);
+    const auto tick = [f] { f->Timer1_Timer(); };
+    EXPECT_EQ(waitingshare(*f->Timer1, tick), 0);
     ecu.setsilent(true);
-    EXPECT_GE(probeticks(*f->Timer1), live / 2) << "live " << live;
+    EXPECT_LE(waitingshare(*f->Timer1, tick), 50);
     ecu.setsilent(false);
     f->Timer1_Timer();
     EXPECT_EQ(f->Timer1->interval(), 50);

@@ -1,19 +1,21 @@
 #include "editfixture.h"
+#include "editor/frminput.h"
 #include "editor/frmwarn8.h"
 
+#include <QLineEdit>
 #include <QProgressBar>
 
 using namespace korvane;
 using namespace korvane::test;
 
 namespace {
-const QString multicell = "A multi-cell error occurred, you should upload again to synchronise maps";
+const QString multicell =
+    "A multi-cell error occurred, you should upload again to synchronise maps";
 
 class GroupEntry : public Editing {
   protected:
     // A group of 3 rpm columns from rpm 2 by 4 loads from load 4 (roam map: Right is rpm).
-    void group3by4()
-    {
+    void group3by4() {
         currpm = 2;
         curload = 4;
         key(Qt::Key_Right, Qt::ControlModifier, 2);
@@ -21,16 +23,14 @@ class GroupEntry : public Editing {
         ASSERT_TRUE(groupactive);
     }
     static QByteArray select(int row) { return QByteArray("i") + char(row) + "0"; }
-    static int countat(const QByteArray &bytes, bool trims)
-    {
+    static int countat(const QByteArray &bytes, bool trims) {
         return int(std::count_if(bytes.begin(), bytes.end(),
                                  [trims](char b) { return (uint8_t(b) >= 0x80) == trims; }));
     }
 };
 } // namespace
 
-TEST_F(GroupEntry, AGroupOfTheFuelMapIsTrimmedColumnByColumnAndStopsAtTheFirstError)
-{
+TEST_F(GroupEntry, AGroupOfTheFuelMapIsTrimmedColumnByColumnAndStopsAtTheFirstError) {
     goonline();
     group3by4();
     const int before = curimage.fuelmap[2][6];
@@ -43,7 +43,8 @@ TEST_F(GroupEntry, AGroupOfTheFuelMapIsTrimmedColumnByColumnAndStopsAtTheFirstEr
     EXPECT_TRUE(groupactive);
     EXPECT_EQ(curimage.fuelmap[2][6], before + 1);
     for (int r = 2; r <= 4; ++r)
-        for (int l = 4; l <= 7; ++l) EXPECT_EQ(ecu.memory(0x4000 + 64 * r + 2 * l + 1), curimage.fuelmap[r][l] & 255);
+        for (int l = 4; l <= 7; ++l)
+            EXPECT_EQ(ecu.memory(0x4000 + 64 * r + 2 * l + 1), curimage.fuelmap[r][l] & 255);
 
     // A wrong checksum on the third cell: two cells done, the rest untouched, one message.
     ecu.setwrongreply(0x86, 0);
@@ -64,8 +65,7 @@ TEST_F(GroupEntry, AGroupOfTheFuelMapIsTrimmedColumnByColumnAndStopsAtTheFirstEr
     EXPECT_EQ(notices("An error occured, try again"), 0);
 }
 
-TEST_F(GroupEntry, EnterWritesAPwmGroupOnceWithItsProgress)
-{
+TEST_F(GroupEntry, EnterWritesAPwmGroupOnceWithItsProgress) {
     goonline();
     window->mnuPwm3D_Click(0); // map 40
     editready = flagset;
@@ -76,12 +76,13 @@ TEST_F(GroupEntry, EnterWritesAPwmGroupOnceWithItsProgress)
 
     std::vector<int> progress;
     bool connected = false;
-    whilemodal<frmWarn8>([&] { key(Qt::Key_Return); }, [&](frmWarn8 &w) {
-        if (connected) return;
-        connected = true;
-        QObject::connect(w.ProgressBar1, &QProgressBar::valueChanged,
-                         [&](int v) { progress.push_back(v); });
-    });
+    whilemodal<frmWarn8>([&] { key(Qt::Key_Return); },
+                         [&](frmWarn8 &w) {
+                             if (connected) return;
+                             connected = true;
+                             QObject::connect(w.ProgressBar1, &QProgressBar::valueChanged,
+                                              [&](int v) { progress.push_back(v); });
+                         });
     EXPECT_EQ(progress, std::vector<int>({8, 16, 24, 33, 41, 49, 57, 66, 74, 82, 90}));
     const QByteArray sent = takereceived(12 * 70);
     EXPECT_FALSE(ecu.waitreceived(1, 400)); // the work ran once
@@ -90,7 +91,8 @@ TEST_F(GroupEntry, EnterWritesAPwmGroupOnceWithItsProgress)
     EXPECT_EQ(sent.left(70), writebytes({0x93, 0x34, uint8_t(curimage.pwmmaps[2][4])}));
     EXPECT_EQ(sent.mid(4 * 70, 70), writebytes({0x93, 0x4C, uint8_t(curimage.pwmmaps[3][4])}));
     for (int r = 2; r <= 4; ++r)
-        for (int l = 4; l <= 7; ++l) EXPECT_EQ(ecu.memory(0x1300 + 24 * r + l), curimage.pwmmaps[r][l]);
+        for (int l = 4; l <= 7; ++l)
+            EXPECT_EQ(ecu.memory(0x1300 + 24 * r + l), curimage.pwmmaps[r][l]);
     EXPECT_FALSE(groupactive);
     EXPECT_FALSE(entrypending);
 
@@ -106,17 +108,60 @@ TEST_F(GroupEntry, EnterWritesAPwmGroupOnceWithItsProgress)
     key(Qt::Key_Return);
     EXPECT_EQ(takereceived(12 * 70).size(), 12 * 70);
     for (int r = 2; r <= 4; ++r)
-        for (int l = 4; l <= 7; ++l) EXPECT_EQ(ecu.memory(0x1300 + 24 * r + l), curimage.pwmmaps[r][l]);
+        for (int l = 4; l <= 7; ++l)
+            EXPECT_EQ(ecu.memory(0x1300 + 24 * r + l), curimage.pwmmaps[r][l]);
     EXPECT_FALSE(entrypending);
 }
 
-TEST_F(GroupEntry, ARefusedCellInAPwmGroupStopsNeitherTheGroupNorTheKeys)
-{
+// A fill value is one byte in all the group's cells, whichever of them shows the typed text: on
+// PWM MAP 9 in cam degrees over a spread of 68 a whole degree stands for three or four bytes.
+TEST_F(GroupEntry, AFillWritesOneByteToEveryCellOfTheGroup) {
+    struct Row {
+        uint8_t vct; // 0x10DB: above 15 shows map 40 in cam degrees
+        const char *typed;
+        int raw;
+    };
+    const Row rows[] = {
+        {0x20, "-7", 101},  // "Value was" of each cell holding 100..103
+        {0x20, "10", 165},  // a number no cell shows
+        {0x00, "40.4", 101} // in percent: the text of the cells holding 101
+    };
+    goonline();
+    window->mnuPwm3D_Click(0); // map 40 at 0x1300, 24 cells a row
+    editready = flagset;
+    curimage.settings[13][10] = 68; // 0x10DA: the spread
+    vctspread = 68;
+    for (const Row &row : rows) {
+        curimage.settings[13][11] = row.vct;
+        for (int r = 2; r <= 5; ++r)
+            for (int l = 4; l <= 7; ++l)
+                curimage.pwmmaps[r][l] = int16_t(100 + (r + l) % 4);
+        ecu.loadimage(curimage);
+        currpm = 2;
+        curload = 4;
+        key(Qt::Key_Right, Qt::ControlModifier, 3);
+        key(Qt::Key_Up, Qt::ControlModifier, 3);
+        whilemodal<frmInput>([&] { key(Qt::Key_Space); },
+                             [&](frmInput &w) {
+                                 QTest::keyClicks(w.Text1, row.typed);
+                                 QTest::keyClick(w.Text1, Qt::Key_Return);
+                             });
+        whilemodal<frmWarn8>([&] { key(Qt::Key_Return); }, [](frmWarn8 &) {});
+        for (int r = 2; r <= 5; ++r)
+            for (int l = 4; l <= 7; ++l) {
+                EXPECT_EQ(curimage.pwmmaps[r][l], row.raw) << row.typed << " " << r << " " << l;
+                EXPECT_EQ(ecu.memory(0x1300 + 24 * r + l), row.raw) << row.typed;
+            }
+    }
+}
+
+TEST_F(GroupEntry, ARefusedCellInAPwmGroupStopsNeitherTheGroupNorTheKeys) {
     goonline();
     window->mnuPwm3D_Click(1); // map 41 at 0x1540, 24 cells a row
     editready = flagset;
     for (int r = 2; r <= 4; ++r)
-        for (int l = 4; l <= 7; ++l) curimage.pwmmaps[24 + r][l] = 20;
+        for (int l = 4; l <= 7; ++l)
+            curimage.pwmmaps[24 + r][l] = 20;
     ecu.loadimage(curimage);
     group3by4();
     key(Qt::Key_PageUp);
@@ -146,8 +191,7 @@ TEST_F(GroupEntry, ARefusedCellInAPwmGroupStopsNeitherTheGroupNorTheKeys)
               "and 9 more");
 }
 
-TEST_F(GroupEntry, InterpolatedPwmCellsWaitForEnterThroughThePreferences)
-{
+TEST_F(GroupEntry, InterpolatedPwmCellsWaitForEnterThroughThePreferences) {
     goonline();
     window->mnuPwm3D_Click(1); // map 41 at 0x1540, 24 cells a row
     editready = flagset;
@@ -170,12 +214,12 @@ TEST_F(GroupEntry, InterpolatedPwmCellsWaitForEnterThroughThePreferences)
                   writebytes({0x95, 0x8D, 20}) + writebytes({0x95, 0x8E, 30}) +
                   writebytes({0x95, 0xA5, 20}) + writebytes({0x95, 0xA6, 30}));
     for (int r = 0; r < 24; ++r)
-        for (int l = 0; l < 24; ++l) EXPECT_EQ(ecu.memory(0x1540 + 24 * r + l), curimage.pwmmaps[24 + r][l]);
+        for (int l = 0; l < 24; ++l)
+            EXPECT_EQ(ecu.memory(0x1540 + 24 * r + l), curimage.pwmmaps[24 + r][l]);
     EXPECT_FALSE(entrypending);
 }
 
-TEST_F(GroupEntry, InterpolationAlongRpmTrimsEachColumnItSelects)
-{
+TEST_F(GroupEntry, InterpolationAlongRpmTrimsEachColumnItSelects) {
     goonline();
     window->mnuRamMapGroup_Click(1); // map 2 at 0x4800, 32 bytes a row
     editready = flagset;
@@ -193,20 +237,22 @@ TEST_F(GroupEntry, InterpolationAlongRpmTrimsEachColumnItSelects)
     key(Qt::Key_F6);
     // First pass: columns 2 and 5 are the ends; 3 and 4 step their four loads up by one.
     const QByteArray sent = takereceived(21 * 12 + 4 * 10 + 4 * 20);
-    EXPECT_EQ(sent.left(26), QByteArray("j\x02\x31j\x03\x31\x84\x85\x86\x87j\x04\x31\x84\x85\x86\x87j\x05\x31j\x02\x31j\x03\x31"));
+    EXPECT_EQ(sent.left(26), QByteArray("j\x02\x31j\x03\x31\x84\x85\x86\x87j\x04\x31\x84\x85\x86"
+                                        "\x87j\x05\x31j\x02\x31j\x03\x31"));
     EXPECT_EQ(curimage.rammaps[3][6], 110);
     EXPECT_EQ(curimage.rammaps[4][6], 120);
     for (int r = 0; r < 32; ++r)
-        for (int l = 0; l < 32; ++l) EXPECT_EQ(ecu.memory(0x4800 + 32 * r + l), curimage.rammaps[r][l]);
+        for (int l = 0; l < 32; ++l)
+            EXPECT_EQ(ecu.memory(0x4800 + 32 * r + l), curimage.rammaps[r][l]);
     EXPECT_EQ(notices(multicell), 0);
 }
 
-TEST_F(GroupEntry, InterpolationAlongLoadReachesItsTargetsWithoutOscillating)
-{
+TEST_F(GroupEntry, InterpolationAlongLoadReachesItsTargetsWithoutOscillating) {
     // One rpm column, loads 0..4, from 100 to 200.
     auto setrow = [](int middle) {
         curimage.fuelmap[3][0] = 100;
-        for (int l = 1; l <= 3; ++l) curimage.fuelmap[3][l] = middle;
+        for (int l = 1; l <= 3; ++l)
+            curimage.fuelmap[3][l] = middle;
         curimage.fuelmap[3][4] = 200;
     };
     auto group = [this] {
@@ -238,6 +284,7 @@ TEST_F(GroupEntry, InterpolationAlongLoadReachesItsTargetsWithoutOscillating)
     EXPECT_EQ(curimage.fuelmap[3][1], 120);
     EXPECT_EQ(curimage.fuelmap[3][2], 150);
     EXPECT_EQ(curimage.fuelmap[3][3], 170);
-    for (int l = 0; l <= 4; ++l) EXPECT_EQ(ecu.memory(0x4000 + 64 * 3 + 2 * l + 1), curimage.fuelmap[3][l] & 255);
+    for (int l = 0; l <= 4; ++l)
+        EXPECT_EQ(ecu.memory(0x4000 + 64 * 3 + 2 * l + 1), curimage.fuelmap[3][l] & 255);
     EXPECT_EQ(notices(multicell), 0);
 }

@@ -19,7 +19,6 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
-#include <thread>
 
 using namespace korvane;
 using namespace korvane::test;
@@ -395,11 +394,13 @@ TEST_F(LineRules, ALateStreamIsLetPastBeforeTheFirstCommand) {
         ecu.holdreplies(0);
         EXPECT_EQ(uploadecu(transfer, false, {}), "Upload prompt error") << what;
         transfer.setPortOpen(false);
-        ecu.setpacing(true);
-        std::thread stream([this] { ecu.releasereplies(false); });
-        EXPECT_TRUE(works()) << what;
-        stream.join();
+        // The upload streams in while the command starts, paced faster than the ECU's line to
+        // keep the test short, yet with gaps between its bytes that only a wait for quiet
+        // lets past; the command's own bytes go unpaced.
+        ecu.setpacing(true, std::chrono::microseconds(50));
+        ecu.releasereplies(false);
         ecu.setpacing(false);
+        EXPECT_TRUE(works()) << what;
     }
 }
 

@@ -2,10 +2,10 @@
 #include "core/livedata.h"
 #include "core/mainport.h"
 #include "core/pauseonline.h"
+#include "editfixture.h"
 #include "editor/axislabels.h"
 #include "editor/frmwarn6.h"
 #include "editor/panellayout.h"
-#include "editfixture.h"
 #include "platform/mapgrid.h"
 #include "platform/serialport.h"
 #include "pollprobe.h"
@@ -14,7 +14,6 @@
 #include "platform/twips.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -30,8 +29,7 @@ class LiveLoop : public Editing {
   protected:
     int panels = 0, drawings = 0, copies = 0;
 
-    void SetUp() override
-    {
+    void SetUp() override {
         frmfuel1links &links = fuel1links();
         links.paneldraw = [this] { ++panels; };
         links.threedraw32 = [this] { ++drawings; };
@@ -44,8 +42,7 @@ class LiveLoop : public Editing {
         ecu.setbyte(104 + 1, 8);
         ecu.setbyte('a', 20);
     }
-    QByteArray tick()
-    {
+    QByteArray tick() {
         ecu.clearreceived();
         window->Timer1_Timer();
         return ecu.received();
@@ -53,8 +50,7 @@ class LiveLoop : public Editing {
 };
 } // namespace
 
-TEST_F(LiveLoop, ComOnChecksTheFirmwareAndComOffClosesThePort)
-{
+TEST_F(LiveLoop, ComOnChecksTheFirmwareAndComOffClosesThePort) {
     ecu.setfirmware(27);
     editready = 0;
     window->mnucom1_Click();
@@ -103,8 +99,7 @@ TEST_F(LiveLoop, ComOnChecksTheFirmwareAndComOffClosesThePort)
                                           "0\x83"));
 }
 
-TEST_F(LiveLoop, ASilentEcuOrAMissingPortLeavesTheWindowOffline)
-{
+TEST_F(LiveLoop, ASilentEcuOrAMissingPortLeavesTheWindowOffline) {
     markedited();
     ecu.setsilent(true);
     // The synchronisation warning comes first; Ok closes it.
@@ -133,8 +128,7 @@ TEST_F(LiveLoop, ASilentEcuOrAMissingPortLeavesTheWindowOffline)
     EXPECT_EQ(window->Label42->text(), "error");
 }
 
-TEST_F(LiveLoop, ThreeTicksPollEachPhaseAndRefreshOneDisplayEach)
-{
+TEST_F(LiveLoop, ThreeTicksPollEachPhaseAndRefreshOneDisplayEach) {
     goonline();
     ASSERT_EQ(pollphase, 0);
     EXPECT_EQ(tick(), QByteArray("dPRT"));
@@ -159,20 +153,20 @@ TEST_F(LiveLoop, ThreeTicksPollEachPhaseAndRefreshOneDisplayEach)
     // A silent ECU shows the error and the loop goes on with the next phase.
     ecu.setsilent(true);
     tick();
-    EXPECT_TRUE(window->Label42->text().startsWith("error: 2, 1")) << window->Label42->text().toStdString();
+    EXPECT_TRUE(window->Label42->text().startsWith("error: 2, 1"))
+        << window->Label42->text().toStdString();
     EXPECT_EQ(pollphase, 0);
     EXPECT_EQ(online, flagset);
 }
 
 // A pulled cable online: every poll waits out its reply time, so the loop backs off and a
 // 10 ms timer still fires at least half as often as with a live ECU; one good reply restores it.
-TEST_F(LiveLoop, ASilentEcuOnlineLeavesTheWindowResponsive)
-{
+TEST_F(LiveLoop, ASilentEcuOnlineLeavesTheWindowResponsive) {
     goonline();
-    const int live = probeticks(*window->Timer1);
+    const auto tick = [this] { window->Timer1_Timer(); };
+    EXPECT_EQ(waitingshare(*window->Timer1, tick), 0);
     ecu.setsilent(true);
-    const int silent = probeticks(*window->Timer1);
-    EXPECT_GE(silent, live / 2) << "live " << live;
+    EXPECT_LE(waitingshare(*window->Timer1, tick), 50);
     EXPECT_TRUE(window->Label42->text().startsWith("error: "));
     EXPECT_EQ(online, flagset);
     ecu.setsilent(false);
@@ -184,15 +178,13 @@ TEST_F(LiveLoop, ASilentEcuOnlineLeavesTheWindowResponsive)
 // The ECU's end of the line goes away online (the simulator killed, the adapter pulled): the
 // first poll takes the window offline with the port's reason, instead of polling a dead port,
 // and an entry still waiting for Enter is kept for the next download.
-TEST_F(LiveLoop, ALineThatWentAwayTakesTheWindowOffline)
-{
+TEST_F(LiveLoop, ALineThatWentAwayTakesTheWindowOffline) {
     goonline();
     entrypending = true;
     ecu.hangup();
-    QElapsedTimer clock;
-    clock.start();
+    const long waits = SimEcu::waitsrunout();
     window->Timer1_Timer();
-    EXPECT_LT(clock.elapsed(), 250); // no reply time waited out on a dead line
+    EXPECT_EQ(SimEcu::waitsrunout(), waits); // no reply time waited out on a dead line
     EXPECT_EQ(online, 0);
     EXPECT_FALSE(mainport().PortOpen());
     EXPECT_EQ(window->Label42->text(), "offline");
@@ -211,8 +203,7 @@ TEST_F(LiveLoop, ALineThatWentAwayTakesTheWindowOffline)
     EXPECT_TRUE(responder.wasasked("an error occurred opening the com port: " + ecu.linkpath()));
 }
 
-TEST_F(LiveLoop, TheCursorFollowsTheLiveCellOnlyOnAxesNotHeld)
-{
+TEST_F(LiveLoop, TheCursorFollowsTheLiveCellOnlyOnAxesNotHeld) {
     goonline();
     pollphase = 2;
     tick();
@@ -285,11 +276,11 @@ TEST_F(LiveLoop, TheCursorFollowsTheLiveCellOnlyOnAxesNotHeld)
     EXPECT_EQ(takereceived(4), QByteArray("i\x1f"
                                           "0\x85"));
     for (int r : {8, 10, 31})
-        for (int l = 0; l < 32; ++l) EXPECT_EQ(fuelcellatecu(r, l), curimage.fuelmap[r][l]) << r << "," << l;
+        for (int l = 0; l < 32; ++l)
+            EXPECT_EQ(fuelcellatecu(r, l), curimage.fuelmap[r][l]) << r << "," << l;
 }
 
-TEST_F(LiveLoop, OfflineATickOnlyLetsEditsThrough)
-{
+TEST_F(LiveLoop, OfflineATickOnlyLetsEditsThrough) {
     editready = 0;
     pollphase = 1;
     EXPECT_EQ(tick(), QByteArray());
@@ -305,8 +296,7 @@ TEST_F(LiveLoop, OfflineATickOnlyLetsEditsThrough)
     EXPECT_EQ(loadhold, 0);
 }
 
-TEST_F(LiveLoop, ResizingStopsTheLoopWhenTinyAndNeverRestartsItWhilePaused)
-{
+TEST_F(LiveLoop, ResizingStopsTheLoopWhenTinyAndNeverRestartsItWhilePaused) {
     window->showNormal();
     // Widths are the window's outer width, frame included.
     auto resizeouter = [this](int twips, int height) {
@@ -363,8 +353,7 @@ TEST_F(LiveLoop, ResizingStopsTheLoopWhenTinyAndNeverRestartsItWhilePaused)
     window->Timer1->stop();
 }
 
-TEST_F(LiveLoop, StepAndCopyButtons)
-{
+TEST_F(LiveLoop, StepAndCopyButtons) {
     window->cmdFast_MouseDown();
     EXPECT_EQ(trimstep, 10);
     window->cmdSlow_MouseDown();
@@ -383,8 +372,7 @@ TEST_F(LiveLoop, StepAndCopyButtons)
     EXPECT_EQ(copies, 1);
 }
 
-TEST_F(LiveLoop, HoldTrackToggleSeekAndColumnBounds)
-{
+TEST_F(LiveLoop, HoldTrackToggleSeekAndColumnBounds) {
     // F1 with neither toggle allowed says so, load side first, and changes nothing.
     window->Command13_MouseDown(0);
     ASSERT_GE(responder.asked.size(), 2u);

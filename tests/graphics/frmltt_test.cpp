@@ -1,5 +1,5 @@
-#include "graphics/frmltt.h"
 #include "graphics/frmatx.h"
+#include "graphics/frmltt.h"
 #include "graphics/frmzero.h"
 
 #include "../editor/mainwindowfixture.h"
@@ -18,8 +18,7 @@ namespace {
 class Ltt : public ToolWindowTest {};
 } // namespace
 
-TEST_F(Ltt, TickReadsEveryColumnThenTheCurrentCell)
-{
+TEST_F(Ltt, TickReadsEveryColumnThenTheCurrentCell) {
     ecu.setquery('A', {128, 0, 255, 129});
     ecu.setquery('O', {127, 128, 128, 128});
     ecu.setquery('Q', {0, 0x9F, 0, 0});
@@ -49,8 +48,7 @@ TEST_F(Ltt, TickReadsEveryColumnThenTheCurrentCell)
     close<frmLtt>();
 }
 
-TEST_F(Ltt, FailedExchangeStopsTheTickAndShowsNoHalfColumn)
-{
+TEST_F(Ltt, FailedExchangeStopsTheTickAndShowsNoHalfColumn) {
     frmLtt *window = form<frmLtt>();
     window->Timer1->stop();
     ecu.setquery('C', {0, 0, 0, 0});
@@ -65,8 +63,7 @@ TEST_F(Ltt, FailedExchangeStopsTheTickAndShowsNoHalfColumn)
     close<frmLtt>();
 }
 
-TEST_F(Ltt, ClearAsksFirstAndTheMainLoopRunsAfterClosing)
-{
+TEST_F(Ltt, ClearAsksFirstAndTheMainLoopRunsAfterClosing) {
     maintimer = false; // the main loop runs after the window whatever it did before
     frmLtt *window = form<frmLtt>();
     window->Timer1->stop();
@@ -95,8 +92,7 @@ namespace {
 class LttFromMainWindow : public MainWindow {};
 } // namespace
 
-TEST_F(LttFromMainWindow, AResizeWhileOpenLeavesTheLiveLoopStopped)
-{
+TEST_F(LttFromMainWindow, AResizeWhileOpenLeavesTheLiveLoopStopped) {
     bool loopran = true;
     fuel1links().ltt = [&] {
         form<frmLtt>()->Timer1->stop();
@@ -113,15 +109,16 @@ TEST_F(LttFromMainWindow, AResizeWhileOpenLeavesTheLiveLoopStopped)
 
 // A pulled cable: each tick waits out a reply, so the tool windows' polls back off until the
 // first good reply.
-TEST_F(Ltt, ASilentEcuLeavesTheToolWindowsResponsive)
-{
+TEST_F(Ltt, ASilentEcuLeavesTheToolWindowsResponsive) {
     frmLtt *window = form<frmLtt>();
-    const int live = probeticks(*window->Timer1);
+    const auto tick = [window] { window->Timer1_Timer(); };
+    EXPECT_EQ(waitingshare(*window->Timer1, tick), 0);
     ecu.setsilent(true);
-    EXPECT_GE(probeticks(*window->Timer1), live / 2) << "live " << live;
+    EXPECT_LE(waitingshare(*window->Timer1, tick), 50);
     frmZero *zero = form<frmZero>();
     frmAtx *atx = form<frmAtx>();
-    for (QTimer *timer : {zero->Timer1, atx->Timer1}) timer->stop();
+    for (QTimer *timer : {zero->Timer1, atx->Timer1})
+        timer->stop();
     zero->Timer1_Timer();
     atx->Timer1_Timer();
     EXPECT_EQ(zero->Timer1->interval(), 1000);

@@ -1,10 +1,13 @@
-// Every window that polls the ECU, when the ECU's end of the line goes away: the program goes
-// offline with the port's reason at once, and the window says why instead of showing its last
-// values as live.
+// Every window that polls the ECU, and the stored-log upload that borrows the main port, when
+// the ECU's end of the line goes away: the program goes offline with the port's reason at once,
+// and the window says why instead of showing its last values as live.
 #include "config/frmsettings1.h"
 #include "core/flags.h"
+#include "core/frmup1.h"
 #include "core/linestate.h"
+#include "core/mainport.h"
 #include "core/mainwindowhooks.h"
+#include "core/upload.h"
 #include "graphics/frmatx.h"
 #include "graphics/frmltt.h"
 #include "graphics/frmzero.h"
@@ -12,6 +15,7 @@
 #include "logging/frmlog.h"
 #include "logging/frmtrigtest.h"
 #include "platform/loggrid.h"
+#include "platform/serialport.h"
 #include "responder.h"
 #include "simlink.h"
 
@@ -96,6 +100,17 @@ const PollingWindow windows[] = {
          return w->Label1->text();
      },
      lost},
+    {"storedlog", // the main port found its line gone before the upload borrowed it
+     [](SimEcu &e) {
+         e.hangup();
+         mainport().InBufferCount();
+         uploadmode = 2;
+         frmUp1 *w = form<frmUp1>();
+         opened = w;
+         w->Command2_Click();
+         return w->Label2->text();
+     },
+     "Upload failed"},
 };
 
 class LostPort : public SimLinkTest, public ::testing::WithParamInterface<PollingWindow> {

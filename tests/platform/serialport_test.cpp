@@ -67,11 +67,10 @@ TEST(SerialPort, ALineThatWentAwayClosesThePortWithItsReason) {
     port.setSettings("57600,n,8,1");
     ASSERT_EQ(port.setPortOpen(true), QString());
     ecu.hangup();
-    QElapsedTimer clock;
-    clock.start();
+    const long waits = SimEcu::waitsrunout();
     port.Output("c");
     EXPECT_FALSE(port.waitforinput(1, QDeadlineTimer(2000)));
-    EXPECT_LT(clock.elapsed(), 500);
+    EXPECT_EQ(SimEcu::waitsrunout(), waits);
     EXPECT_FALSE(port.PortOpen());
     EXPECT_FALSE(port.fault().isEmpty());
     EXPECT_EQ(port.InBufferCount(), 0);

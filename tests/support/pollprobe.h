@@ -1,21 +1,20 @@
 #pragma once
-#include <QTest>
+#include "simecu.h"
+
 #include <QTimer>
+#include <functional>
 
 namespace korvane::test {
 
-// How often a 10 ms timer fires while a window's poll timer runs for two seconds: a poll that
-// waits out its reply time on every tick starves it, as it would the user's keys and clicks.
-inline int probeticks(QTimer &poll)
-{
-    int fired = 0;
-    QTimer probe;
-    QObject::connect(&probe, &QTimer::timeout, [&fired] { ++fired; });
-    probe.start(10);
-    poll.start();
-    QTest::qWait(2000);
-    poll.stop();
-    return fired;
+// The share of its poll timer's time, in percent, a window spends waiting out reply times (300
+// ms each) on one tick: the waits the tick ran out, over the interval it left the timer at. A
+// poll that waits out its reply time on every tick of a short timer would starve the user's
+// keys and clicks, which the window answers only between waits. Counted, not timed, so a busy
+// computer gives the same share.
+inline long waitingshare(QTimer &poll, const std::function<void()> &tick) {
+    const long before = SimEcu::waitsrunout();
+    tick();
+    return (SimEcu::waitsrunout() - before) * 300 * 100 / poll.interval();
 }
 
 } // namespace korvane::test

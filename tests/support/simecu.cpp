@@ -24,8 +24,8 @@ namespace korvane::test {
 
 namespace {
 using clock = std::chrono::steady_clock;
-// One byte of 10 bits at 57600 baud.
-constexpr auto bytetime = std::chrono::nanoseconds(173611);
+// How long a look at what the ECU received waits for the bytes still on their way.
+constexpr int settlelimit = 5000; // ms
 
 // No translation of any byte in either direction: 0x0A, 0x0D, 0x11, 0x13 are data.
 void makeraw(int fd) {
@@ -53,10 +53,17 @@ struct SimEcu::State {
     long budget = -1; // reply bytes still allowed before the stall; -1 = no stall
     long sent = 0;
     bool paced = false;
+    std::chrono::nanoseconds bytetime = linebyte;
     std::chrono::milliseconds latency{0};
     ReplyFault fault;
     long replies = 0; // replies since the fault was set
     ReplyHold hold;
+    std::vector<uint8_t> released;            // held replies this thread still has to send
+    std::chrono::nanoseconds releasedpace{0}; // at the pace of their release
+    // Settling: a request's number, and the last request this thread answered with nothing
+    // read and nothing left to send.
+    long settlewanted = 0, settledone = 0;
+    int wake[2] = {-1, -1}; // a request wakes the thread's wait for input
 
     std::mutex writelock; // the thread's replies and sendstale share the master
     std::atomic<bool> stop{false};
@@ -65,9 +72,20 @@ struct SimEcu::State {
 
     // Byte times follow from when the bytes were there to go (start), not from when a sleep
     // happened to end, so the overshoot of one sleep never slows the line.
-    void pace(clock::time_point start) {
-        linefree = std::max(start, linefree) + bytetime;
+    // perbyte 0: the line is not paced.
+    void pace(clock::time_point start, std::chrono::nanoseconds perbyte) {
+        if (perbyte.count() == 0) return;
+        linefree = std::max(start, linefree) + perbyte;
         std::this_thread::sleep_until(linefree);
+    }
+    // Queues bytes for this thread to send on its own, at the pace set now. Holds lock.
+    void queuelate(const std::vector<uint8_t> &bytes) {
+        released.insert(released.end(), bytes.begin(), bytes.end());
+        releasedpace = paced ? bytetime : std::chrono::nanoseconds(0);
+    }
+    std::chrono::nanoseconds pacenow() {
+        std::lock_guard<std::mutex> guard(lock);
+        return paced ? bytetime : std::chrono::nanoseconds(0);
     }
 
     // Writes all bytes, waiting while the terminal's buffer is full.
@@ -86,23 +104,38 @@ struct SimEcu::State {
     }
 
     // start: when the command's last byte had arrived on the line.
-    void send(const std::vector<uint8_t> &out, clock::time_point start) {
+    void send(const std::vector<uint8_t> &out, clock::time_point start,
+              std::chrono::nanoseconds perbyte) {
         for (uint8_t byte : out) {
-            bool paceit = false;
+            if (stop) return; // a hung-up ECU sends nothing more
             std::chrono::milliseconds delay;
             {
                 std::lock_guard<std::mutex> guard(lock);
                 if (silent || budget == 0) continue;
                 if (budget > 0) --budget;
-                paceit = paced;
                 delay = latency;
                 ++sent;
             }
-            if (paceit) pace(start);
+            pace(start, perbyte);
             // The adapter passes on what reached it once its timer runs out.
             if (delay.count() > 0) std::this_thread::sleep_until(start + delay);
             writeall(reinterpret_cast<const char *>(&byte), 1);
         }
+    }
+
+    // Nothing to read and nothing to send: answers the settle requests made before it looked.
+    // A poll takes in what the kernel still holds on its way, so an empty one means every byte
+    // written to the line before it is read. Then waits for input or the next request.
+    void idle(long request) {
+        {
+            std::lock_guard<std::mutex> guard(lock);
+            if (released.empty()) settledone = std::max(settledone, request);
+        }
+        arrived.notify_all();
+        pollfd p[2] = {{master, POLLIN, 0}, {wake[0], POLLIN, 0}};
+        ::poll(p, 2, 20);
+        char drop[64];
+        if (p[1].revents & POLLIN) (void)!::read(wake[0], drop, sizeof drop);
     }
 
     void run() {
@@ -110,8 +143,24 @@ struct SimEcu::State {
         std::vector<uint8_t> out;
         char buffer[256];
         while (!stop) {
+            long request;
+            std::vector<uint8_t> late;
+            std::chrono::nanoseconds latepace;
+            {
+                std::lock_guard<std::mutex> guard(lock);
+                request = settlewanted;
+                late.swap(released);
+                latepace = releasedpace;
+            }
+            if (!late.empty()) {
+                send(late, clock::now(), latepace);
+                continue;
+            }
             pollfd p{master, POLLIN, 0};
-            if (::poll(&p, 1, 20) <= 0) continue;
+            if (::poll(&p, 1, 0) <= 0) {
+                idle(request);
+                continue;
+            }
             const ssize_t n = ::read(master, buffer, sizeof buffer);
             if (n <= 0) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -119,12 +168,8 @@ struct SimEcu::State {
             }
             const auto start = clock::now();
             for (ssize_t i = 0; i < n && !stop; ++i) {
-                bool paceit;
-                {
-                    std::lock_guard<std::mutex> guard(lock);
-                    paceit = paced;
-                }
-                if (paceit) pace(start);
+                const std::chrono::nanoseconds perbyte = pacenow();
+                pace(start, perbyte);
                 out.clear();
                 {
                     std::lock_guard<std::mutex> guard(lock);
@@ -135,11 +180,17 @@ struct SimEcu::State {
                     hold.apply(out);
                 }
                 arrived.notify_all();
-                send(out, paceit ? linefree : start);
+                send(out, perbyte.count() ? linefree : start, perbyte);
             }
         }
     }
 };
+
+namespace {
+std::mutex registrylock;
+std::vector<SimEcu *> registry; // the simulators of this process
+long runout = 0;                // waits that found every simulator quiet
+} // namespace
 
 SimEcu::SimEcu(int port) : d(std::make_unique<State>()) {
     d->master = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
@@ -164,11 +215,23 @@ SimEcu::SimEcu(int port) : d(std::make_unique<State>()) {
             return;
         }
     }
+    if (::pipe2(d->wake, O_NONBLOCK | O_CLOEXEC) != 0) {
+        d->error = QStringLiteral("no pipe");
+        return;
+    }
     d->thread = std::thread([this] { d->run(); });
+    std::lock_guard<std::mutex> guard(registrylock);
+    registry.push_back(this);
 }
 
 SimEcu::~SimEcu() {
+    {
+        std::lock_guard<std::mutex> guard(registrylock);
+        std::erase(registry, this);
+    }
     hangup();
+    for (int fd : d->wake)
+        if (fd >= 0) ::close(fd);
     // Only its own link: another simulator may have taken the name since.
     if (!d->linkpath.isEmpty() && QFileInfo(d->linkpath).symLinkTarget() == d->slavepath)
         QFile::remove(d->linkpath);
@@ -178,8 +241,31 @@ SimEcu::~SimEcu() {
 void SimEcu::hangup() {
     d->stop = true;
     if (d->thread.joinable()) d->thread.join();
+    d->arrived.notify_all();
     if (d->master >= 0) ::close(d->master);
     d->master = -1;
+}
+
+bool SimEcu::settle(int timeoutms) const {
+    std::unique_lock<std::mutex> guard(d->lock);
+    if (d->stop || !d->thread.joinable()) return true;
+    const long request = ++d->settlewanted;
+    (void)!::write(d->wake[1], "", 1);
+    return d->arrived.wait_for(guard, std::chrono::milliseconds(timeoutms),
+                               [&] { return d->settledone >= request || d->stop; });
+}
+
+bool SimEcu::settleall() {
+    std::lock_guard<std::mutex> guard(registrylock);
+    for (const SimEcu *ecu : registry)
+        if (!ecu->settle(200)) return false;
+    ++runout;
+    return true;
+}
+
+long SimEcu::waitsrunout() {
+    std::lock_guard<std::mutex> guard(registrylock);
+    return runout;
 }
 
 void SimEcu::restart() {
@@ -239,27 +325,32 @@ void SimEcu::setstoredlog(const std::vector<uint8_t> &log) {
 }
 
 void SimEcu::setsilent(bool silent) {
+    settle(settlelimit);
     std::lock_guard<std::mutex> guard(d->lock);
     d->silent = silent;
 }
 
 void SimEcu::setwrongreply(int command, uint8_t reply) {
+    settle(settlelimit);
     std::lock_guard<std::mutex> guard(d->lock);
     d->protocol.wrongcommand = command;
     d->protocol.wrongvalue = reply;
 }
 
 void SimEcu::stallafter(long bytes) {
+    settle(settlelimit);
     std::lock_guard<std::mutex> guard(d->lock);
     d->budget = bytes;
 }
 
 void SimEcu::setrefusewrites(bool refuse) {
+    settle(settlelimit);
     std::lock_guard<std::mutex> guard(d->lock);
     d->protocol.refusewrites = refuse;
 }
 
 void SimEcu::setrefuseaddress(int address) {
+    settle(settlelimit);
     std::lock_guard<std::mutex> guard(d->lock);
     d->protocol.refuseaddress = address;
 }
@@ -268,9 +359,10 @@ void SimEcu::sendstale(const QByteArray &bytes) {
     d->writeall(bytes.constData(), size_t(bytes.size()));
 }
 
-void SimEcu::setpacing(bool paced) {
+void SimEcu::setpacing(bool paced, std::chrono::nanoseconds perbyte) {
     std::lock_guard<std::mutex> guard(d->lock);
     d->paced = paced;
+    d->bytetime = perbyte;
 }
 
 void SimEcu::setlatency(int ms) {
@@ -279,28 +371,41 @@ void SimEcu::setlatency(int ms) {
 }
 
 void SimEcu::setreplyfault(ReplyFault fault) {
+    settle(settlelimit);
     std::lock_guard<std::mutex> guard(d->lock);
     d->fault = std::move(fault);
     d->replies = 0;
 }
 
 void SimEcu::holdreplies(long after) {
+    settle(settlelimit);
     std::lock_guard<std::mutex> guard(d->lock);
     d->hold.after = after;
 }
 
 void SimEcu::releasereplies(bool atnextbyte) {
-    std::vector<uint8_t> late;
     {
         std::lock_guard<std::mutex> guard(d->lock);
         d->hold.after = -1;
         d->hold.releasenext = atnextbyte;
-        if (!atnextbyte) late.swap(d->hold.held);
+        if (!atnextbyte) {
+            d->queuelate(d->hold.held);
+            d->hold.held.clear();
+        }
     }
-    d->send(late, clock::now());
+    (void)!::write(d->wake[1], "", 1);
+}
+
+void SimEcu::stream(const QByteArray &bytes) {
+    {
+        std::lock_guard<std::mutex> guard(d->lock);
+        d->queuelate(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+    }
+    (void)!::write(d->wake[1], "", 1);
 }
 
 QByteArray SimEcu::received() const {
+    settle(settlelimit);
     std::lock_guard<std::mutex> guard(d->lock);
     return d->received;
 }
@@ -311,6 +416,7 @@ long SimEcu::sentcount() const {
 }
 
 std::vector<double> SimEcu::receivedms() const {
+    settle(settlelimit);
     std::lock_guard<std::mutex> guard(d->lock);
     std::vector<double> ms;
     for (const clock::time_point t : d->times)
@@ -319,6 +425,7 @@ std::vector<double> SimEcu::receivedms() const {
 }
 
 void SimEcu::clearreceived() {
+    settle(settlelimit);
     std::lock_guard<std::mutex> guard(d->lock);
     d->received.clear();
     d->times.clear();
@@ -326,8 +433,13 @@ void SimEcu::clearreceived() {
 
 bool SimEcu::waitreceived(int count, int timeoutms) const {
     std::unique_lock<std::mutex> guard(d->lock);
-    return d->arrived.wait_for(guard, std::chrono::milliseconds(timeoutms),
-                               [&] { return d->received.size() >= count; });
+    const auto enough = [&] { return d->received.size() >= count; };
+    if (d->arrived.wait_for(guard, std::chrono::milliseconds(timeoutms), enough)) return true;
+    // Out of time: still whatever was written to the line before now counts.
+    guard.unlock();
+    settle(settlelimit);
+    guard.lock();
+    return enough();
 }
 
 int SimEcu::selectedmap() const {

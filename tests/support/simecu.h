@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QString>
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -13,6 +14,9 @@ struct calimage;
 }
 
 namespace korvane::test {
+
+// One byte of 10 bits at 57600 baud.
+constexpr std::chrono::nanoseconds linebyte(173611);
 
 // A simulated ECU on a pseudo-terminal. The program opens the slave side like any serial port,
 // through the link programfolder()/comN that the constructor creates; a thread serves the
@@ -45,15 +49,20 @@ class SimEcu {
     void setfirmware(uint8_t value) { setbyte('c', value); }
     void setstoredlog(const std::vector<uint8_t> &log); // 28672 bytes
 
-    // Faults.
+    // Faults. Silence, a wrong reply, a stall, a refusal, a reply fault and a hold apply to the
+    // bytes written to the line after they are set: the ECU settles first.
     void setsilent(bool silent);                    // receives and logs, answers nothing
     void setwrongreply(int command, uint8_t reply); // first reply byte to command; -1: none
-    void stallafter(long bytes);       // answer this many more bytes, then fall silent; -1: never
-    void setrefusewrites(bool refuse); // single-setting writes answer 0
+    void stallafter(long bytes);        // answer this many more bytes, then fall silent; -1: never
+    void setrefusewrites(bool refuse);  // single-setting writes answer 0
     void setrefuseaddress(int address); // writes to this address answer 0; -1: none
     void sendstale(const QByteArray &bytes); // bytes that wait in the program's input now
-    void setpacing(bool paced);              // 173.6 us a byte each way, as at 57600 baud
-    void setreplyfault(ReplyFault fault);    // a fault of one of the next replies
+    // Bytes the ECU sends on its own after the replies it owes, from its thread at the pace
+    // set now (a line that never falls quiet); the call returns at once.
+    void stream(const QByteArray &bytes);
+    // A byte each way takes perbyte: 173.6 us as at 57600 baud, or less for a test's own line.
+    void setpacing(bool paced, std::chrono::nanoseconds perbyte = linebyte);
+    void setreplyfault(ReplyFault fault); // a fault of one of the next replies
     // A USB serial adapter's latency timer: every reply reaches the program no sooner than ms
     // after its command byte was read (0: at once). Replies go out one command at a time.
     void setlatency(int ms);
@@ -64,10 +73,22 @@ class SimEcu {
     // stall and held replies end.
     void restart();
     // Stalls after answering this many more replies: commands are still taken in, their
-    // replies held back. The stall ends with releasereplies: the held replies go out at once,
-    // now, or (atnextbyte) ahead of the answer to the next byte received.
+    // replies held back. The stall ends with releasereplies: the held replies go out at once
+    // (from the ECU's own thread, paced when pacing is on; the call returns at once), or
+    // (atnextbyte) ahead of the answer to the next byte received.
     void holdreplies(long after);
     void releasereplies(bool atnextbyte);
+
+    // Waits until the ECU has read every byte written to the line before the call and sent
+    // every reply it owes (a held or stalled one is not owed; one it paces, streams or holds
+    // for its latency is); false when that takes longer than timeoutms. What the ECU saw is looked
+    // at only once it has settled, so a busy computer never leaves a byte on its way out of it.
+    bool settle(int timeoutms) const;
+    // Settles every simulator of the process: installed as the serial port's question when a
+    // wait's time is up, so a reply on its way is never taken for a timeout. True when all
+    // settled; then the wait gives up, and waitsrunout counts it.
+    static bool settleall();
+    static long waitsrunout();
 
     // What the ECU saw.
     QByteArray received() const;
@@ -75,7 +96,8 @@ class SimEcu {
     std::vector<double> receivedms() const;
     void clearreceived();
     long sentcount() const; // bytes the ECU has put on the line so far
-    // Waits until at least count bytes have been received; false after timeoutms.
+    // Waits until at least count bytes have been received; after timeoutms, whether the bytes
+    // written to the line by then make count.
     bool waitreceived(int count, int timeoutms) const;
     int selectedmap() const;         // the map trims act on (1..7): the last select or live query
     int selectedrow() const;         // its rpm row; a row copy's source row moves it too
