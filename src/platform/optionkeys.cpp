@@ -1,8 +1,10 @@
 #include "platform/optionkeys.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <algorithm>
 #include <cstdlib>
@@ -76,12 +78,48 @@ bool isarrow(int key) {
     return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right;
 }
 
+// The keys with which the toolkit steps a closed list's choice, entry by entry: the arrows, the
+// page keys, Home and End, and a letter or digit that seeks an entry.
+bool stepskey(const QKeyEvent &key) {
+    if (key.modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)) return false;
+    switch (key.key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        return true;
+    default:
+        return !key.text().isEmpty() && key.text().at(0).isLetterOrNumber();
+    }
+}
+
+// A list's keys never step its choice: each step would be a choice a window stores or sends at
+// once. A closed list opens instead; in the open list the keys move the highlight alone (a
+// letter seeks, as it would have), and Return or a click chooses.
+bool openlist(QComboBox &list, QKeyEvent &key) {
+    if (list.isEditable() || !stepskey(key)) return false;
+    const bool seek = !key.text().isEmpty() && key.text().at(0).isLetterOrNumber();
+    if (!list.view()->isVisible()) {
+        list.showPopup();
+        if (!seek) return true; // the open list shows the chosen entry
+    }
+    QKeyEvent moved(QEvent::KeyPress, key.key(), Qt::NoModifier, key.text(), key.isAutoRepeat());
+    QApplication::sendEvent(list.view(), &moved);
+    return true;
+}
+
 class OptionKeys : public QObject {
   public:
     using QObject::QObject;
     bool eventFilter(QObject *watched, QEvent *event) override {
         if (event->type() == QEvent::Polish) polish(watched);
         if (event->type() != QEvent::KeyPress) return false;
+        if (auto *list = qobject_cast<QComboBox *>(watched))
+            return openlist(*list, *static_cast<QKeyEvent *>(event));
         auto *option = qobject_cast<QAbstractButton *>(watched);
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (!option || !isarrow(key) || !isexclusive(*option)) return false;

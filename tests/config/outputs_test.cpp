@@ -12,6 +12,7 @@
 #include "responder.h"
 #include "simlink.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -313,4 +314,30 @@ TEST_F(OutputsOnline, ArrowsWriteNothingUntilSpaceChooses) {
                                                             "90e606"));
     EXPECT_FALSE(ecu.waitreceived(1, 50));
     EXPECT_EQ(ecu.memory(0x10E6), 6);
+}
+
+// A held Down on a closed list opens it and writes nothing (its repeats reach the open list, a
+// window of its own, and act nowhere); there the keys move the highlight alone, and only the
+// entry Return chooses goes to the ECU.
+TEST_F(OutputsOnline, ListKeysWriteNothingUntilReturnChooses) {
+    curimage.settings[14][6] = 8; // output 1: USER 1, its condition list (ECU 0x1000) shown
+    frmOutputs *w = form<frmOutputs>();
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    QComboBox *list = w->Combo5[0];
+    list->setFocus(Qt::TabFocusReason);
+    ulong at = 1000;
+    holdkey(w, Qt::Key_Down, at);
+    EXPECT_FALSE(ecu.waitreceived(1, 50));
+    EXPECT_EQ(curimage.settings[0][0], 0);
+    ASSERT_TRUE(list->view()->isVisible());
+    QTest::keyClick(list->view(), Qt::Key_Down);
+    QTest::keyClick(list->view(), Qt::Key_Down);
+    EXPECT_FALSE(ecu.waitreceived(1, 50));
+    QTest::keyClick(list->view(), Qt::Key_Return);
+    EXPECT_EQ(takereceived(70).left(6), QByteArray::fromHex("636348"
+                                                            "900002"));
+    EXPECT_FALSE(ecu.waitreceived(1, 50));
+    EXPECT_EQ(ecu.memory(0x1000), 2);
 }
