@@ -11,8 +11,13 @@ namespace korvane {
 // The lock file beside a comN link.
 QString simulatorlockpath(const QString &link);
 
-// Why the device at path must not be opened as a serial port: a link a simulator made (its lock
-// file names the terminal the link leads to) that no running simulator holds. Empty for
+// Whether the link at path is a simulator's own: a link into /dev/pts/ whose lock file names the
+// terminal it leads to, made no later than the simulator wrote that name (a link a tuner made
+// since, into a terminal that took the same number, is the tuner's).
+bool simulatorslink(const QString &path);
+
+// Why the device at path must not be opened as a serial port: a simulator's own link that no
+// running simulator holds. Empty for
 // anything else, a link a tuner made into /dev/pts/ (socat and the like) included.
 QString deadsimulatorlink(const QString &path);
 

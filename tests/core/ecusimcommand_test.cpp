@@ -47,7 +47,8 @@ TEST(EcusimCommand, HelpPrintsItsUseAndStartsNoEcu) {
     EXPECT_FALSE(QFileInfo(sim.link).isSymLink());
 }
 
-// Stopped by a signal, the simulator removes com1 only while it still leads to its own terminal.
+// Stopped by a signal, the simulator removes com1 only while it still leads to its own terminal,
+// and forgets the terminal it linked.
 TEST(EcusimCommand, ItsOwnLinkIsRemovedWhenStoppedAndNoOtherOne) {
     struct Row {
         int signal;
@@ -74,6 +75,8 @@ TEST(EcusimCommand, ItsOwnLinkIsRemovedWhenStoppedAndNoOtherOne) {
         EXPECT_TRUE(sim.output.endsWith(QString(row.said).arg(sim.link).toUtf8()))
             << sim.output.toStdString();
         EXPECT_EQ(QFileInfo(sim.link).symLinkTarget(), row.linkthen ? row.linkthen : "");
+        // Its record goes too: a bridge a tuner links next into the same terminal is the tuner's.
+        EXPECT_EQ(QFileInfo(sim.link + ".lock").size(), 0);
     }
 }
 
@@ -84,27 +87,23 @@ TEST(EcusimCommand, ARunningSimulatorsLinkIsKeptAKilledOnesTaken) {
     Simulator first;
     first.start();
     ASSERT_TRUE(first.waitfor("Ctrl-C")) << first.output.toStdString();
-    const QString own = QFileInfo(first.link).symLinkTarget();
-    Simulator next(first.home);
-    for (bool linked : {true, false}) {
-        if (!linked) {
-            ASSERT_TRUE(QFile::remove(first.link));
-        }
-        next.start();
-        ASSERT_TRUE(next.process.waitForFinished(10000));
-        EXPECT_EQ(next.process.exitCode(), 1);
-        EXPECT_TRUE(next.process.readAllStandardError().startsWith(
-            "ecusim: " + next.link.toUtf8() + " is held by a running simulator"))
-            << linked;
-        EXPECT_EQ(QFileInfo(first.link).exists(), linked);
-    }
-    ASSERT_TRUE(QFile::link(own, first.link));
+    const auto refused = [&first] {
+        Simulator beside(first.home);
+        beside.start();
+        return beside.process.waitForFinished(10000) && beside.process.exitCode() == 1 &&
+               beside.process.readAllStandardError().startsWith("ecusim: " + beside.link.toUtf8() +
+                                                                " is held by a running simulator");
+    };
+    EXPECT_TRUE(refused());
 
     ::kill(pid_t(first.process.processId()), SIGKILL);
     ASSERT_TRUE(first.process.waitForFinished(10000));
     const QString dead = QFileInfo(first.link).symLinkTarget();
+    Simulator next(first.home);
     next.start();
     ASSERT_TRUE(next.waitfor("Ctrl-C")) << next.output.toStdString();
     EXPECT_TRUE(next.output.startsWith("replaced the stale link " + next.link.toUtf8() + " (to " +
                                        dead.toUtf8()));
+    ASSERT_TRUE(QFile::remove(next.link));
+    EXPECT_TRUE(refused());
 }

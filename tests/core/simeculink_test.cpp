@@ -1,6 +1,7 @@
 // Which com1 the simulator takes for a killed simulator's link.
 #include "simeculink.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -29,11 +30,16 @@ TEST(SimEcuLinkClaim, TakesOnlyALinkNoRunningSimulatorHolds) {
         QString recorded; // the terminal the lock names
         bool running;     // a simulator holds the lock
         const char *said; // %1 the link, %2 the target; "replaced" when it is taken
+        bool linkedlater =
+            false; // the link is newer than the record: a tuner's bridge made
+                   // after a killed simulator, into the terminal that took its number
     };
     for (const Row &row : {
              Row{reusedpath, reusedpath, false,
                  "replaced the stale link %1 (to %2, left by a simulator"},
              Row{reusedpath, "", false, "%1 leads to %2, a terminal no simulator linked"},
+             Row{reusedpath, reusedpath, false, "%1 leads to %2, a terminal no simulator linked",
+                 true},
              Row{reusedpath, "/dev/pts/999", false,
                  "%1 leads to %2, a terminal no simulator linked"},
              Row{reusedpath, reusedpath, true,
@@ -51,6 +57,12 @@ TEST(SimEcuLinkClaim, TakesOnlyALinkNoRunningSimulatorHolds) {
         ASSERT_TRUE(lock.open(QIODevice::WriteOnly | QIODevice::Truncate));
         lock.write(row.recorded.toUtf8() + "\n");
         lock.close();
+        if (row.linkedlater) {
+            ASSERT_TRUE(lock.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(lock.setFileTime(QDateTime::currentDateTime().addSecs(-60),
+                                         QFileDevice::FileModificationTime));
+            lock.close();
+        }
         std::optional<SimEcuLinkClaim> running;
         if (row.running) running.emplace(link);
 

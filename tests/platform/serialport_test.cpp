@@ -2,6 +2,7 @@
 #include "simecu.h"
 #include "tempfolder.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
 #include <gtest/gtest.h>
@@ -146,15 +147,23 @@ TEST(SerialPort, RefusesADeadSimulatorsLinkAndOpensATunersBridge) {
         const char *lock; // what the lock beside the link names; nullptr: no lock file
         bool held;        // a running simulator holds it
         bool opens;
+        int recordage = 0; // seconds the record is older than now: older than the link, it was
+                           // a killed simulator's, and the link a tuner's bridge made since
     };
-    for (const Row &row : {Row{"%1\n", false, false}, Row{"%1\n", true, true},
-                           Row{nullptr, false, true}, Row{"/dev/pts/999\n", false, true}}) {
+    for (const Row &row :
+         {Row{"%1\n", false, false}, Row{"%1\n", true, true}, Row{nullptr, false, true},
+          Row{"/dev/pts/999\n", false, true}, Row{"%1\n", false, true, 3600}}) {
         QFile::remove(link + ".lock");
         int holder = -1;
         if (row.lock) {
             QFile lock(link + ".lock");
             ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
             lock.write(QString(row.lock).arg(pts).toUtf8());
+            lock.flush();
+            if (row.recordage) {
+                ASSERT_TRUE(lock.setFileTime(QDateTime::currentDateTime().addSecs(-row.recordage),
+                                             QFileDevice::FileModificationTime));
+            }
             lock.close();
             holder = ::open(QFile::encodeName(lock.fileName()).constData(), O_RDWR | O_CLOEXEC);
             if (row.held) {

@@ -17,24 +17,17 @@ namespace {
 const char *const leftalone = "; left alone, not started (remove it, or start with another "
                               "XDG_DATA_HOME)";
 
-// The terminal a simulator wrote into the lock it holds, as it linked it.
-QString recordedterminal(int lock) {
-    QByteArray text(256, '\0');
-    const ssize_t length = ::pread(lock, text.data(), size_t(text.size()), 0);
-    return length > 0 ? QFile::decodeName(text.left(length).trimmed()) : QString();
-}
-
 // Whether the simulator that holds the lock may take link; note says what it replaces, or why
 // not. It takes only a link of a simulator's own, one into the terminal the lock names: a link
 // into /dev/pts/ that a tuner made (a bridge to a real ECU) stays the tuner's.
-bool maytake(const QString &link, int lock, QString &note) {
+bool maytake(const QString &link, QString &note) {
     const QFileInfo found(link);
     if (!found.isSymLink()) {
         if (found.exists()) note = link + " is not a link" + leftalone;
         return !found.exists();
     }
     const QString target = found.symLinkTarget();
-    if (target.startsWith("/dev/pts/") && target == recordedterminal(lock)) {
+    if (simulatorslink(link)) {
         note = "replaced the stale link " + link + " (to " + target +
                ", left by a simulator that no longer runs)\n";
         return true;
@@ -61,7 +54,7 @@ SimEcuLinkClaim::SimEcuLinkClaim(const QString &link) {
                    ? link + " is held by a running simulator (it holds the lock " + lockpath +
                          "); not started (stop that one, or start with another XDG_DATA_HOME)"
                    : "cannot lock " + lockpath + ": " + qt_error_string(errno);
-    else if (maytake(link, lock, said))
+    else if (maytake(link, said))
         return;
     ::close(lock);
     lock = -1;
@@ -74,7 +67,12 @@ bool SimEcuLinkClaim::record(const QString &terminal) {
 }
 
 SimEcuLinkClaim::~SimEcuLinkClaim() {
-    if (lock >= 0) ::close(lock);
+    if (lock < 0) return;
+    // The link is gone or no longer the simulator's: a bridge a tuner links next into the same
+    // terminal must not pass for it. Should the record stay, the bridge is newer than it.
+    const bool cleared = ::ftruncate(lock, 0) == 0;
+    Q_UNUSED(cleared);
+    ::close(lock);
 }
 
 } // namespace korvane::test
