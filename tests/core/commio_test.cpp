@@ -2,6 +2,7 @@
 #include "core/linestate.h"
 #include "core/mainport.h"
 #include "core/prefs.h"
+#include "core/timing.h"
 #include "platform/serialport.h"
 #include "simlink.h"
 
@@ -127,7 +128,10 @@ TEST_F(CommIo, AfterATimeoutOnlyAQueryWithNothingAfterItsAnswerCounts) {
 TEST_F(CommIo, AWaitForQuietThatRunsOutWhileBytesArriveFindsNoQuiet) {
     marklineoutofstep();
     ecu.setpacing(true, std::chrono::milliseconds(1));
-    ecu.stream(QByteArray(6000, 'x')); // six seconds of bytes, twice the wait's bound
+    // A byte a millisecond for twice the wait's bound.
+    const auto bound =
+        std::chrono::duration_cast<std::chrono::milliseconds>(pollstime(settlepolls));
+    ecu.stream(QByteArray(int(2 * bound.count()), 'x'));
     EXPECT_FALSE(settleline(mainport()));
     EXPECT_FALSE(lineinstep());
 }
