@@ -42,6 +42,11 @@ void fixheader(QHeaderView *header) {
     header->setHighlightSections(false);
     header->setSectionResizeMode(QHeaderView::Fixed);
     header->setDefaultAlignment(Qt::AlignCenter);
+    // The program writes its labels in black whatever the desktop's theme, so black is the
+    // header's own colour and a label in it carries none of its own.
+    QPalette palette = header->palette();
+    palette.setColor(QPalette::ButtonText, Qt::black);
+    header->setPalette(palette);
 }
 } // namespace
 

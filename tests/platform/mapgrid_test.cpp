@@ -1,6 +1,7 @@
 #include "platform/colour.h"
 #include "platform/mapgrid.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QProxyStyle>
@@ -140,6 +141,11 @@ class HeaderPalettes : public QProxyStyle {
 // every repaint of a grid that follows the live cell would keep new pictures. Labels in the
 // header's own colour repaint with the pictures they have; another colour stays.
 TEST(MapGrid, HeaderLabelsRepaintedInTheirOwnColourKeepNoNewPictures) {
+    const QPalette desktop = QApplication::palette();
+    QPalette dark = desktop;
+    dark.setColor(QPalette::ButtonText,
+                  Qt::white); // a dark theme's, which black labels differ from
+    QApplication::setPalette(dark);
     ShownGrid shown;
     MapGrid &grid = shown.grid;
     auto *style = new HeaderPalettes(QStringLiteral("Fusion"));
@@ -156,4 +162,5 @@ TEST(MapGrid, HeaderLabelsRepaintedInTheirOwnColourKeepNoNewPictures) {
     EXPECT_EQ(grid.textcolour(-1, 3), 0u);
     grid.settextcolour(-1, 3, 0x0000FF);
     EXPECT_EQ(grid.textcolour(-1, 3), 0x0000FFu);
+    QApplication::setPalette(desktop);
 }
