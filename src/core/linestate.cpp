@@ -102,6 +102,12 @@ void markedited() {
 void markeditsent() {
     modified = flagset;
 }
+void markgridedit() {
+    if (onlinestate == flagset)
+        markeditsent();
+    else
+        markedited();
+}
 
 bool ecumaydiffer() {
     return maydiffer;

@@ -40,6 +40,9 @@ void markedited();
 // setting write, a row copy), where the sender marks the ECU may differ unless the ECU confirms
 // it, or waiting for Enter, where gooffline marks an entry never sent. Unsaved only.
 void markeditsent();
+// The tuner changed map cells on a grid, whose edits go to the ECU while online (a trim, a row
+// copy, or a cell waiting for Enter): markeditsent online, markedited offline.
+void markgridedit();
 
 // The ECU may hold something other than the image. The mark is kept on the disk at once; a
 // mark that cannot be kept is told to the tuner.

@@ -17,10 +17,7 @@ bool copyticks[32]{};
 void copyrange(int source)
 {
     // Online the ECU copies its own rows first, and an answer it does not give marks the ECU.
-    if (online == flagset)
-        markeditsent();
-    else
-        markedited();
+    markgridedit();
     const mapinfo *m = findmap(curmap);
     if (!m || m->kind == mapkind::table16 || source < 0 || source >= maprows(curmap)) return;
     const int rows = maprows(curmap), columns = mapcols(curmap);

@@ -37,10 +37,7 @@ void delval(int &direction, int load, int rpm, bool redraw)
     if (curmap >= 8 && online == flagset) markpending(row, load);
     if (redraw) drawmainmap();
     // Online every caller trims the ECU's cell next (maps 1 to 7) or the cell waits for Enter.
-    if (online == flagset)
-        markeditsent();
-    else
-        markedited();
+    markgridedit();
 }
 
 void sendinc(int &direction, int load)

@@ -26,12 +26,9 @@ void writecell(int r, int l, int target)
     if (cellvalue(curimage, curmap, r, l) == target) return;
     if (!setcellvalue(curimage, curmap, r, l, target)) return;
     cellchanged[mapcatalogue(curmap).changedslot][r][l] = flagset;
-    if (curmap >= 8 && online == flagset) {
-        markpending(r, l);
-        markeditsent();
-    } else {
-        markedited();
-    }
+    // Online only maps 8 and above are written here (the main maps move by trims).
+    if (curmap >= 8 && online == flagset) markpending(r, l);
+    markgridedit();
 }
 
 // One trim step towards target, only when it brings the cell strictly closer: a coarse step

@@ -87,10 +87,7 @@ void storeentry(std::optional<int> raw, int x, int y) {
     if (raw) {
         setcellvalue(curimage, curmap, x, y, *raw);
         // Online only maps 40 to 43 take a typed value, and it waits for Enter.
-        if (online == flagset)
-            markeditsent();
-        else
-            markedited();
+        markgridedit();
     }
     cellchanged[mapcatalogue(curmap).changedslot][x][y] = flagset;
     if (curmap >= 40 && online == flagset) markpending(x, y);
